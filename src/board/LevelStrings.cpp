@@ -1,0 +1,80 @@
+#include "board/LevelStrings.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "board/Records.h"
+#include "engine/Services.h"
+#include "engine/Settings.h"
+#include "engine/Texts.h"
+
+namespace board {
+namespace {
+
+struct Slot {
+    std::string LevelStrings::*text;
+    const char* fileKey;
+    const char* settingsKey;
+};
+
+constexpr Slot Slots[] = {
+    {&LevelStrings::hex1, "hex1", "CHXDTAK863MKE4QD"},     {&LevelStrings::hex1_2, "hex1_2", "APFLM69RK15HY7CE"},
+    {&LevelStrings::hex1_3, "hex1_3", "IV0EVB761UMT1JZB"}, {&LevelStrings::hex1_4, "hex1_4", "ODAFVWK4053M65KN"},
+    {&LevelStrings::hex1_5, "hex1_5", "BL28ZZEJ54E435CW"},
+};
+
+constexpr int DefaultHouseBlood = 9;
+
+std::string rewriteRecords(std::string_view hex1, const Perks& perks) {
+    std::string rewritten;
+    for (const auto record : splitRecords(hex1)) {
+        if (isRecord(record, RecordKind::Moves)) {
+            rewritten += numberRecord(RecordKind::Moves, readNumber(record, RecordKind::Moves) + perks.movesBonus);
+        } else if (!isRecord(record, RecordKind::Hammers) && !isRecord(record, RecordKind::ColourChanges)) {
+            rewritten += record;
+        }
+    }
+    return rewritten + numberRecord(RecordKind::Hammers, perks.hammers) +
+           numberRecord(RecordKind::ColourChanges, perks.colourChanges);
+}
+
+std::string twoDigits(int value) {
+    return fmt::format("{:02}", std::clamp(value, 0, 99));
+}
+
+}  // namespace
+
+LevelStrings LevelStrings::load() {
+    LevelStrings strings;
+    for (const auto& slot : Slots) strings.*slot.text = engine::settings().text(slot.settingsKey);
+    return strings;
+}
+
+LevelStrings LevelStrings::ofLevel(int level) {
+    const auto file = fmt::format("data/level/KUN{}VNT.xml", level);
+    LevelStrings strings;
+    for (const auto& slot : Slots) strings.*slot.text = engine::text(file, slot.fileKey);
+    return strings;
+}
+
+void LevelStrings::save() const {
+    for (const auto& slot : Slots) engine::settings().set(slot.settingsKey, this->*slot.text);
+}
+
+int LevelStrings::moves() const {
+    return readNumber(hex1, RecordKind::Moves);
+}
+
+int LevelStrings::colourCount() const {
+    return readNumber(hex1, RecordKind::ColourCount);
+}
+
+LevelStrings withPerks(LevelStrings strings, const Perks& perks) {
+    strings.hex1 = rewriteRecords(strings.hex1, perks);
+    strings.hex1_4 = twoDigits(perks.oilGauge) + twoDigits(perks.waterGauge) +
+                     twoDigits(perks.houseBlood > 0 ? perks.houseBlood : DefaultHouseBlood);
+    return strings;
+}
+
+}  // namespace board
