@@ -1,0 +1,112 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Packing.h"
+#include "Recipes.h"
+#include "Text.h"
+#include "engine/TextureArchive.h"
+
+namespace baker {
+namespace {
+
+constexpr size_t NumberedAtlases = 28;
+constexpr auto LoadingAtlas = "data/res/lant";
+constexpr auto FixedSheet = "data/res/sprite8";
+
+using Frames = std::vector<const Picture*>;
+
+std::string numberedAtlas(size_t index) {
+    return fmt::format("data/res/data_plist_{}", index + 1);
+}
+
+/// A frame's name alone chooses its atlas, so that adding or changing a picture rebakes just one.
+std::string textureOf(const Picture& picture) {
+    if (picture.home == Picture::Home::LoadingAtlas) return LoadingAtlas;
+    if (picture.home == Picture::Home::FixedSheet) return FixedSheet;
+    return numberedAtlas(std::stoul(digest(picture.name).substr(0, 8), nullptr, 16) % NumberedAtlases);
+}
+
+Packing packed(const Frames& frames) {
+    std::vector<Size> sizes;
+    for (const Picture* frame : frames) sizes.push_back(frame->drawing.size);
+    return pack(sizes);
+}
+
+Packing asFixed(const Frames& frames) {
+    Packing packing{{1, 1}, {}};
+    for (const Picture* frame : frames) {
+        const Rect place = packing.places.emplace_back(frame->fixedPlace);
+        packing.size = {std::max(packing.size.width, place.x + place.width),
+                        std::max(packing.size.height, place.y + place.height)};
+    }
+    return packing;
+}
+
+std::string frameList(const Frames& frames, const Packing& packing) {
+    std::string entries;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto [x, y, width, height] = packing.places[i];
+        entries += plistEntry(frames[i]->name, fmt::format("{} {} {} {}", x, y, width, height));
+    }
+    return plist("<key>frames</key>\n<dict>\n" + entries + "</dict>\n");
+}
+
+void writeTexture(const fs::path& path, const Image& image, const std::string& key) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(image.pixels().data());
+    const engine::Pixels pixels{
+        image.size().width, image.size().height, {bytes, bytes + image.pixels().size() * sizeof(Pixel)}};
+    writeFile(path, engine::writeArchive(pixels, engine::parseArchiveKey(key)));
+}
+
+Recipe textureRecipe(const std::string& name, const Frames& frames, const Options& options) {
+    const bool fixed = name == FixedSheet;
+    const int density = options.density;
+    std::vector<std::string> outputs{name + ".pvr.ccz"};
+    if (density == 1) outputs.push_back(name + ".plist");
+    std::string ingredients;
+    for (const Picture* frame : frames) {
+        ingredients +=
+            fmt::format("{} {} {} {}", frame->name, frame->fixedPlace.x, frame->fixedPlace.y, frame->drawing.svg);
+    }
+    return {outputs, ingredients, [=, &options](const fs::path& folder) {
+                const Packing packing = fixed ? asFixed(frames) : packed(frames);
+                Image texture(packing.size * density);
+                for (size_t i = 0; i < frames.size(); ++i) {
+                    const Rect place = packing.places[i] * density;
+                    texture.paste(Image(frames[i]->drawing, density), place.x, place.y,
+                                  fixed ? 0 : PackingRim * density);
+                }
+                texture.bleed();
+                writeTexture(folder / outputs.front(), texture, options.textureKey);
+                if (density == 1) writeFile(folder / outputs.back(), frameList(frames, packing));
+            }};
+}
+
+Recipe fileRecipe(const Picture& picture, int density) {
+    return {{picture.name}, picture.drawing.svg, [&picture, density](const fs::path& folder) {
+                Image image(picture.drawing, density);
+                image.bleed();
+                writeFile(folder / picture.name, image.png());
+            }};
+}
+
+}  // namespace
+
+std::vector<Recipe> pictureRecipes(const std::vector<Picture>& pictures, const Options& options) {
+    std::map<std::string, Frames> textures{{LoadingAtlas, {}}, {FixedSheet, {}}};
+    for (size_t i = 0; i < NumberedAtlases; ++i) textures[numberedAtlas(i)] = {};
+
+    std::vector<Recipe> recipes;
+    for (const Picture& picture : pictures) {
+        if (picture.home == Picture::Home::File) {
+            recipes.push_back(fileRecipe(picture, options.density));
+        } else {
+            textures[textureOf(picture)].push_back(&picture);
+        }
+    }
+    for (const auto& [name, frames] : textures) recipes.push_back(textureRecipe(name, frames, options));
+    return recipes;
+}
+
+}  // namespace baker
