@@ -1,0 +1,94 @@
+#include "engine/Caches.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Dictionary.h"
+#include "engine/Errors.h"
+#include "engine/Files.h"
+#include "engine/Services.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view DenseFolder = "2x/";
+constexpr std::string_view FramePrefix = "frames/";
+/// Layouts divide by the sizes of pictures, so a missing one has a size too.
+constexpr Rect MissingPicture(0, 0, 64, 64);
+
+bool isSide(long length) {
+    return length >= 1 && length <= LargestMeasure;
+}
+
+Size sizeInPngHeader(const std::filesystem::path& file) {
+    std::array<unsigned char, 24> header{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto numberAt = [&](std::size_t at) {
+        return long{header[at]} << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    const long width = numberAt(16);
+    const long height = numberAt(20);
+    if (!isSide(width) || !isSide(height)) throw FatalError(file, "is missing or is not a picture");
+    return {width, height};
+}
+
+Rect parseFrameRect(const std::string& numbers, const std::filesystem::path& file) {
+    long x = 0, y = 0, width = 0, height = 0;
+    std::istringstream(numbers) >> x >> y >> width >> height;
+    if (std::min(x, y) < 0 || std::max(x, y) > LargestMeasure || !isSide(width) || !isSide(height)) {
+        throw FatalError(file, "is damaged (a frame has no proper rectangle)");
+    }
+    return {x, y, width, height};
+}
+
+}  // namespace
+
+std::filesystem::path TextureCache::fileOf(std::string_view name) const {
+    return assetPath(renderer_.density() > 1 ? std::string(DenseFolder).append(name) : name);
+}
+
+std::shared_ptr<const Texture> TextureCache::archive(std::string_view name) {
+    auto& texture = archives_[std::string(name)];
+    if (!texture) {
+        texture = renderer_.createTexture(
+            [file = fileOf(name), key = archiveKey_] { return readArchive(readFile(file), key, file); });
+    }
+    return texture;
+}
+
+Frame TextureCache::picture(std::string_view name) {
+    if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+    const Rect whole({}, sizeInPngHeader(assetPath(name)));
+    auto texture = renderer_.createTexture([this, file = fileOf(name)] { return renderer_.decodePicture(file); });
+    return pictures_[std::string(name)] =
+               std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), std::move(texture), whole});
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void FrameCache::addAtlas(std::string_view propertyList, std::string_view archive) {
+    const auto file = assetPath(propertyList);
+    const Dictionary atlas = Dictionary::load(file);
+    const auto texture = textureCache().archive(archive);
+    for (const auto& [key, numbers] : atlas.entries()) {
+        if (!key.starts_with(FramePrefix)) continue;
+        const std::string name = key.substr(FramePrefix.size());
+        frames_[name] = std::make_shared<SpriteFrame>(SpriteFrame{name, texture, parseFrameRect(numbers, file)});
+    }
+}
+
+Frame FrameCache::get(std::string_view name) const {
+    if (const auto known = frames_.find(name); known != frames_.end()) return known->second;
+    if (std::error_code ignored; is_regular_file(assetPath(name), ignored)) return textureCache().picture(name);
+    report(assetPath(name).string() + ": this picture is missing, as a file and from the atlases");
+    return std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), nullptr, MissingPicture});
+}
+
+const Animation* AnimationCache::find(std::string_view name) const {
+    const auto known = animations_.find(name);
+    return known == animations_.end() ? nullptr : &known->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/Menu.h"
+
+#include "engine/Caches.h"
+#include "engine/Services.h"
+
+namespace engine {
+namespace {
+
+/// The front item below `group` that is visible, enabled and under the point. An inner menu minds its own.
+Ref<MenuItem> itemAt(const Node& group, Point point) {
+    for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
+        if (!(*child)->isVisible() || dynamic_cast<const Menu*>(child->get())) continue;
+        if (auto inner = itemAt(**child, point)) return inner;
+        auto item = std::dynamic_pointer_cast<MenuItem>(*child);
+        if (item && item->isEnabled() && item->worldBox().contains(point)) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MenuItem::MenuItem(std::string_view normal, std::string_view pressed, std::function<void()> onTap)
+    : Sprite(normal), normal_(frame()), pressed_(frameCache().get(pressed)), onTap_(std::move(onTap)) {}
+
+void MenuItem::setPictures(std::string_view normal, std::string_view pressed) {
+    normal_ = frameCache().get(normal);
+    pressed_ = frameCache().get(pressed);
+    setPressed(false);
+}
+
+bool Menu::ccTouchBegan(Point point) {
+    press(itemAt(*this, point));
+    return pressed_ != nullptr;
+}
+
+void Menu::ccTouchMoved(Point point) {
+    press(itemAt(*this, point));
+}
+
+void Menu::ccTouchEnded(Point) {
+    const Ref<MenuItem> item = pressed_;
+    press(nullptr);
+    if (item && isEnabled() && item->isEnabled() && item->isOnStage() && item->isShown()) item->activate();
+}
+
+void Menu::press(Ref<MenuItem> item) {
+    if (pressed_) pressed_->setPressed(false);
+    pressed_ = std::move(item);
+    if (pressed_) pressed_->setPressed(true);
+}
+
+}  // namespace engine

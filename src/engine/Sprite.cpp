@@ -1,0 +1,71 @@
+#include "engine/Sprite.h"
+
+#include "engine/Caches.h"
+#include "engine/Services.h"
+
+namespace engine {
+
+Sprite::Sprite(std::string_view picture) : Sprite(frameCache().get(picture)) {}
+
+Sprite::Sprite(Frame frame) {
+    setAnchor(anchor::Centre);
+    setFrame(std::move(frame));
+}
+
+void Sprite::setPicture(std::string_view picture) {
+    setFrame(frameCache().get(picture));
+}
+
+void Sprite::setFrame(Frame frame) {
+    frame_ = std::move(frame);
+    setContentSize(frame_->rect.size());
+}
+
+const std::string& Sprite::picture() const {
+    return frame_->name;
+}
+
+void Sprite::draw(const Canvas& canvas) const {
+    if (frame_->texture) canvas.paint(frame_->texture.get(), frame_->rect, {{}, contentSize()}, tint());
+}
+
+Draft<Sprite> sprite(std::string_view archive, const Rect& rect) {
+    return make<Sprite>(
+        std::make_shared<SpriteFrame>(SpriteFrame{std::string(archive), textureCache().archive(archive), rect}));
+}
+
+Size sizeOf(std::string_view picture) {
+    return frameCache().get(picture)->rect.size();
+}
+
+Action animate(Animation animation) {
+    const auto count = static_cast<double>(animation.frames.size());
+    return tween(animation.perFrame * count, [frames = std::move(animation.frames), count](Node& node, double way) {
+        if (frames.empty()) return;
+        dynamic_cast<Sprite&>(node).setFrame(frames[static_cast<std::size_t>(std::clamp(way * count, 0.0, count - 1))]);
+    });
+}
+
+void ProgressTimer::draw(const Canvas& canvas) const {
+    if (!frame()->texture) return;
+    const double share = percentage_ / 100;
+    Rect source = frame()->rect;
+    Size shown = contentSize();
+    if (edge_ == From::Left) {
+        source.width *= share;
+        shown.width *= share;
+    } else {
+        source.y += source.height * (1 - share);
+        source.height *= share;
+        shown.height *= share;
+    }
+    canvas.paint(frame()->texture.get(), source, {{}, shown}, tint());
+}
+
+Action progressFromTo(Seconds duration, double from, double to) {
+    return tween(duration, [=](Node& node, double way) {
+        dynamic_cast<ProgressTimer&>(node).setPercentage(from + (to - from) * way);
+    });
+}
+
+}  // namespace engine
