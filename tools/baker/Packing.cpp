@@ -26,7 +26,7 @@ std::optional<Packing> packWithin(int width, const std::vector<Size>& sizes) {
     stbrp_init_target(&context, width, LongestSide, nodes.data(), width);
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) return std::nullopt;
 
-    Packing packing{{1, 1}, {}};
+    Packing packing{SmallestTexture, {}};
     for (const stbrp_rect& rect : rects) {
         packing.size = {std::max(packing.size.width, rect.x + rect.w), std::max(packing.size.height, rect.y + rect.h)};
         packing.places.push_back(
@@ -42,6 +42,7 @@ int area(const Packing& packing) {
 }  // namespace
 
 Packing pack(const std::vector<Size>& sizes) {
+    if (sizes.empty()) return {SmallestTexture, {}};
     std::optional<Packing> best;
     for (int width = WidthStep; width <= LongestSide; width += WidthStep) {
         auto packing = packWithin(width, sizes);

@@ -34,7 +34,7 @@ Packing packed(const Frames& frames) {
 }
 
 Packing asFixed(const Frames& frames) {
-    Packing packing{{1, 1}, {}};
+    Packing packing{SmallestTexture, {}};
     for (const Picture* frame : frames) {
         const Rect place = packing.places.emplace_back(frame->fixedPlace);
         packing.size = {std::max(packing.size.width, place.x + place.width),
