@@ -45,7 +45,7 @@ public:
     static void setMaxGuardStrength(int guardIndex);
     static void minusStrength(int guardIndex);
 
-    /// Returns at once; the answer comes to `GlobalSchedule::updateListenMoney`.
+    /// Returns at once; the answer comes to `rules::receivePurchaseAnswer`.
     static void buyMoneyInterface(int purchaseNumber, const std::string& productCode);
     [[nodiscard]] static int getGifst(int question);
     static void setIsGifs(bool freeGiftWaiting);

@@ -1,0 +1,36 @@
+// What the Java host tells the game. It calls from its own threads, so each entry hands its work to the main one.
+#include <jni.h>
+
+#include "engine/Services.h"
+#include "rules/Purchases.h"
+#include "shell/GlobalSchedule.h"
+#include "shell/bridge/GameJniBridge.h"
+#include "shell/bridge/PayCodes.h"
+
+using game::GameJniBridge;
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_synchronizStrength(JNIEnv*, jclass, jint guardId,
+                                                                          jint strength) {
+    engine::post([=] { game::GlobalSchedule::updateStrength(guardId, strength); });
+}
+
+JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_buyOrSuccess(JNIEnv*, jclass, jstring code, jint result) {
+    const int purchase = game::purchaseNumber(GameJniBridge::jstring2string(code));
+    engine::post([=] { rules::receivePurchaseAnswer(purchase, result); });
+}
+
+JNIEXPORT void JNICALL Java_com_qv_fenlomarik_PayHelper_onSuccesChanged(JNIEnv*, jclass, jstring code, jstring,
+                                                                        jstring status) {
+    engine::post([code = GameJniBridge::jstring2string(code), status = GameJniBridge::jstring2string(status)] {
+        rules::receivePayHelperAnswer(code, status);
+    });
+}
+
+// The host declares these three, so they must link, but the game has nothing to do for them.
+JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_giftsDate(JNIEnv*, jclass) {}
+JNIEXPORT void JNICALL Java_com_qv_fenlomarik_PayHelper_initJNI(JNIEnv*, jclass, jobject) {}
+JNIEXPORT void JNICALL Java_com_qv_fenlomarik_fenlomarik_ondd(JNIEnv*, jclass) {}
+
+}  // extern "C"

@@ -1,0 +1,74 @@
+#include "rules/Settlement.h"
+
+#include <algorithm>
+
+#include "rules/Cities.h"
+#include "rules/Recruits.h"
+#include "shell/GlobalSchedule.h"
+#include "shell/store/Database.h"
+#include "shell/store/Tasks.h"
+
+namespace rules {
+namespace {
+
+using store::Guard;
+
+constexpr int FirstTaskStep = 2;
+
+std::vector<GuardReward> rewardTeam(int targetId, int grade) {
+    std::vector<GuardReward> rewards;
+    for (const Guard& guard : store::teamSentTo(targetId)) {
+        rewards.push_back({guard, store::experienceReward(grade, guard.type)});
+        store::addGuardExperience(guard.id, rewards.back().experience);
+    }
+    return rewards;
+}
+
+std::optional<GradeRise> raiseGrade(const Guard& guard, int reward) {
+    const auto gradeAt = [&](int experience) {
+        return store::guardGradeReached(guard.type, experience).value_or(store::GuardGrade{.grade = 1});
+    };
+    const store::GuardGrade before = gradeAt(guard.experience);
+    const store::GuardGrade after = gradeAt(guard.experience + reward);
+    if (after.grade <= before.grade) return std::nullopt;
+    store::setGuardGrade(guard.id, after.grade);
+    return GradeRise{before.grade, after.grade, guard.cost + before.cost, guard.cost + after.cost};
+}
+
+void rewardCity(int cityId, const store::Task& task) {
+    const store::City city = store::city(cityId);
+    store::setCityFigures(cityId, std::min(city.popularFeelings + task.minxin, MostPopularFeelings),
+                          std::min(city.flourishing + task.jingyan, store::cityGrade(city.grade).peak));
+}
+
+std::vector<int> recruitTypes(const store::Task& task) {
+    if (game::GlobalSchedule::isAtStep(game::Track::Cities, FirstTaskStep)) return {2, 1, 1};
+    std::vector<int> types;
+    while (std::ssize(types) < task.recruits) types.push_back(getGuardType(task.jibie));
+    return types;
+}
+
+}  // namespace
+
+std::vector<GuardReward> settleBattle(int cityId, int difficulty) {
+    return store::transaction([&] {
+        store::addBattleWon(cityId);
+        return rewardTeam(cityId, difficulty);
+    });
+}
+
+TaskSettlement settleTask(int cityId, int taskGrade) {
+    return store::transaction([&] {
+        const store::Task task = store::task(cityId).value_or(store::Task{});
+        TaskSettlement settlement{rewardTeam(cityId, taskGrade), task.minxin, task.jingyan, {}};
+        for (GuardReward& reward : settlement.team) reward.rise = raiseGrade(reward.guard, reward.experience);
+        rewardCity(cityId, task);
+        for (const int type : recruitTypes(task)) {
+            if (const auto guard = recruit(type, RecruitSource::Task)) settlement.recruits.push_back(*guard);
+        }
+        store::deleteTask(cityId);
+        return settlement;
+    });
+}
+
+}  // namespace rules

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The two halves of a new save.
+namespace store {
+
+/// Names the skills and the tutorial's guard.
+inline constexpr auto SeedTexts = "data/fonts/config.xml";
+
+/// The tables that only tune the game and never change.
+void seedBalance();
+/// The rows that a new player starts from.
+void seedPlayer();
+
+}  // namespace store

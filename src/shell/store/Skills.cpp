@@ -1,0 +1,36 @@
+#include "shell/store/Skills.h"
+
+#include "shell/store/Sql.h"
+
+namespace store {
+namespace {
+
+Skill readSkill(Row row) {
+    return {row[0], row[1], row[2], row[3]};
+}
+
+}  // namespace
+
+std::vector<Skill> skills() {
+    return selectAll(readSkill, "select id, names, grade, brief from guardTechnical order by id asc");
+}
+
+std::vector<SkillSlot> skillSlots(int guardId) {
+    return selectAll(
+        [](Row row) {
+            return SkillSlot{row[4], readSkill(row)};
+        },
+        "select b.id, b.names, b.grade, b.brief, a.id from guardOrTechnical a, guardTechnical b "
+        "where a.technicalId = b.id and a.guardId = ? order by a.id",
+        guardId);
+}
+
+void addSkillSlot(int guardId, int skillId) {
+    execute("insert into guardOrTechnical (guardId, technicalId) values (?, ?)", guardId, skillId);
+}
+
+void setSlotSkill(int rowId, int skillId) {
+    execute("update guardOrTechnical set technicalId = ? where id = ?", skillId, rowId);
+}
+
+}  // namespace store
