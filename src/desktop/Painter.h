@@ -1,0 +1,48 @@
+#pragma once
+
+#include "desktop/Cutouts.h"
+#include "desktop/Projection.h"
+
+namespace desktop {
+
+/// Draws frames on a canvas in main memory with SDL's software renderer, repainting only what has changed. It needs no
+/// window and no video driver.
+class Painter : public engine::Renderer {
+public:
+    explicit Painter(int width = PictureWidth, int height = PictureHeight);
+
+    engine::Size visibleSize() const override { return {canvas_->w, canvas_->h}; }
+    int density() const override { return 1; }
+    engine::Pixels decodePicture(const std::filesystem::path& file) override;
+    std::unique_ptr<engine::Texture> createTexture(std::function<engine::Pixels()> decode) override;
+    void present(engine::Size virtualScreen, std::span<const engine::Quad> quads) override;
+
+    /// The frame last presented.
+    SDL_Surface& canvas() const { return *canvas_; }
+    /// Throws `FatalError` when the file can't be written.
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    /// A quad in whole pixels of the canvas.
+    struct Stroke {
+        std::shared_ptr<const Cutout> cutout;  ///< None for plain colour.
+        SDL_Rect target;
+        double rotation;
+        engine::Colour colour;
+        SDL_Rect bounds;  ///< All that it may touch, within its clip.
+
+        bool operator==(const Stroke& other) const;
+    };
+
+    void plan(const engine::Quad& quad, engine::Size virtualScreen, std::vector<Stroke>& strokes);
+    SDL_Rect changedArea(std::span<const Stroke> strokes) const;
+    void paint(const Stroke& stroke, SDL_Rect area);
+
+    Owned<SDL_Surface> canvas_;
+    Owned<SDL_Renderer> renderer_;
+    Cutouts cutouts_;
+    Sheet white_;
+    std::vector<Stroke> shown_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,123 @@
+#include "desktop/Window.h"
+
+#include <algorithm>
+#include <array>
+
+#include "desktop/GpuPainter.h"
+#include "desktop/Painter.h"
+
+namespace desktop {
+namespace {
+
+/// Of the display's usable height; the rest is for the title bar.
+constexpr double HeightShare = 0.92;
+constexpr int SmallestHeight = 480;
+
+/// Shows the software painter's canvas in a window.
+class WindowPainter final : public Painter {
+public:
+    explicit WindowPainter(SDL_Window& window) : window_(window) {}
+
+    void present(engine::Size virtualScreen, std::span<const engine::Quad> quads) override {
+        Painter::present(virtualScreen, quads);
+        SDL_Surface* frame = SDL_GetWindowSurface(&window_);
+        if (!frame) return;
+        SDL_Rect area = letterbox(frame->w, frame->h);
+        if (area.w < frame->w || area.h < frame->h) SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, 0, 0));
+        // Smooth scaling works only between surfaces of one format.
+        if (SDL_SoftStretchLinear(&canvas(), nullptr, frame, &area) != 0)
+            SDL_BlitScaled(&canvas(), nullptr, frame, &area);
+        SDL_UpdateWindowSurface(&window_);
+    }
+
+private:
+    SDL_Window& window_;
+};
+
+std::string_view hint(const char* name) {
+    const char* value = SDL_GetHint(name);
+    return value ? value : "";
+}
+
+/// Asked before OpenGL is, since merely loading its emulation costs time and a lot of memory.
+bool hasGraphicsDevice() {
+    return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"}, [](const char* device) {
+        std::error_code ignored;
+        return std::filesystem::exists(device, ignored);
+    });
+}
+
+bool isOpenGlEmulated() {
+    constexpr unsigned RendererName = 0x1F01;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(RendererName) : nullptr;
+    return !name || SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
+}
+
+/// None unless there is a real graphics card, or the player has chosen a driver with SDL_RENDER_DRIVER.
+Owned<SDL_Renderer> gpuRenderer(SDL_Window& window) {
+    Owned<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer && hint(SDL_HINT_RENDER_DRIVER).empty() && isOpenGlEmulated()) renderer.reset();
+    return renderer;
+}
+
+Owned<SDL_Window> openWindow(Uint32 flags) {
+    SDL_Rect usable{0, 0, PictureWidth, PictureHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // A multiple of 16 gives a whole width, and so no sliver of letterbox.
+    const int height = std::max(SmallestHeight, letterbox(usable.w, usable.h * HeightShare).h / 16 * 16);
+    const auto widthFor = [](int high) { return high * PictureWidth / PictureHeight; };
+    Owned<SDL_Window> window(
+        SDL_CreateWindow(GameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthFor(height), height,
+                         flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window) SDL_SetWindowMinimumSize(window.get(), widthFor(SmallestHeight), SmallestHeight);
+    return window;
+}
+
+}  // namespace
+
+Display::Display() {
+    SDL_SetHint(SDL_HINT_APP_NAME, GameTitle);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "barrel-brigade", SDL_FALSE);  // Otherwise the window is known as "java".
+
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (!started || (driver == "offscreen" && hint(SDL_HINT_VIDEODRIVER).empty())) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_StopTextInput();
+}
+
+Display::~Display() {
+    SDL_Quit();
+}
+
+Window::Window() {
+    const std::string_view driver = hint(SDL_HINT_RENDER_DRIVER);
+    if (driver.empty() ? hasGraphicsDevice() : driver != "software") {
+        window_ = openWindow(SDL_WINDOW_OPENGL);
+        if (auto gpu = window_ ? gpuRenderer(*window_) : nullptr)
+            renderer_ = std::make_unique<GpuPainter>(std::move(gpu));
+    }
+    if (!renderer_) {
+        window_ = own(openWindow(0).release());
+        renderer_ = std::make_unique<WindowPainter>(*window_);
+    }
+    SDL_ShowWindow(window_.get());
+}
+
+Projection Window::projection(engine::Size virtualScreen) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {virtualScreen, letterbox(width, height)};
+}
+
+}  // namespace desktop

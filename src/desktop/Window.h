@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop/Projection.h"
+#include "desktop/Sdl.h"
+#include "engine/Backend.h"
+
+namespace desktop {
+
+inline constexpr const char* GameTitle = "Barrel Brigade";
+
+/// SDL's video system, running for as long as this lives. Throws when there is no display.
+class Display {
+public:
+    Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+};
+
+/// A resizable portrait window that fits the display, with the renderer that suits the machine.
+class Window {
+public:
+    Window();
+
+    engine::Renderer& renderer() { return *renderer_; }
+    /// Between the virtual screen and the window, in the coordinates of mouse events.
+    Projection projection(engine::Size virtualScreen) const;
+
+private:
+    Owned<SDL_Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+}  // namespace desktop

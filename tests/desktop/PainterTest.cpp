@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "desktop/Painter.h"
+#include "engine/Errors.h"
+#include "support/Folders.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr int Side = 100;
+constexpr Size Screen(Side, Side);
+constexpr Rect Everywhere({}, Screen);
+constexpr Uint32 Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff, Snow = 0xffffff, Night = 0;
+
+/// Four squares of 20 pixels: red and green above, blue and white below, then a transparent strip.
+Pixels quarters() {
+    Pixels pixels{40, 60, {}};
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const Uint32 colour = y < 40 ? std::array{Red, Green, Blue, Snow}[y / 20 * 2 + x / 20] : Night;
+            for (const int shift : {16, 8, 0}) pixels.rgba.push_back(colour >> shift & 0xff);
+            pixels.rgba.push_back(y < 40 ? 255 : 0);
+        }
+    }
+    return pixels;
+}
+
+class Painting : public testing::Test {
+protected:
+    Quad picture(Size size, double rotation = 0) const {
+        return {texture.get(), {0, 0, 40, 40}, {50, 50}, size, rotation, White, Everywhere};
+    }
+
+    /// Counted from the upper left corner.
+    Uint32 pixel(int x, int y) const {
+        return static_cast<const Uint32*>(painter.canvas().pixels)[y * Side + x] & 0xffffff;
+    }
+
+    Painter painter{Side, Side};
+    std::unique_ptr<Texture> texture = painter.createTexture(quarters);
+};
+
+TEST_F(Painting, PicturesAreScaledMirroredAndTurnedClockwise) {
+    const std::vector<std::pair<Quad, std::array<Uint32, 4>>> cases{
+        {picture({40, 40}), {Red, Green, Blue, Snow}},     {picture({90, 30}), {Red, Green, Blue, Snow}},
+        {picture({-40, 40}), {Green, Red, Snow, Blue}},    {picture({40, -40}), {Blue, Snow, Red, Green}},
+        {picture({40, 40}, 90), {Blue, Red, Snow, Green}}, {picture({1, 0.2}), {Night, Night, Night, Night}},
+    };
+    for (const auto& [quad, corners] : cases) {
+        painter.present(Screen, {&quad, 1});
+        EXPECT_EQ((std::array{pixel(40, 40), pixel(60, 40), pixel(40, 60), pixel(60, 60)}), corners);
+    }
+}
+
+TEST_F(Painting, ColourBlendsWithinItsClipAndYRunsUp) {
+    const Quad shade{nullptr, {}, {50, 50}, Screen, 0, black(128), {0, 0, 100, 40}};
+    painter.present(Screen, std::array{picture(Screen), shade});
+    EXPECT_EQ(pixel(90, 59), Snow);
+    EXPECT_EQ(pixel(90, 60), 0x7f7f7f);
+}
+
+TEST_F(Painting, NearlyUnscaledArtStaysSharpAndScaledTilesLeaveNoSeam) {
+    painter.present(Screen, std::array{picture({40 * 719 / 720.0, 40 * 719 / 720.0})});
+    EXPECT_EQ(pixel(49, 40), Red);
+    EXPECT_EQ(pixel(50, 40), Green);
+
+    for (const double pitch : {7.3, 20 * 719 / 720.0, 22.47}) {
+        std::vector<Quad> tiles;
+        for (double x = 0.4; x < Side + pitch; x += pitch) {
+            tiles.push_back({texture.get(), {0, 0, 20, 20}, {x, 50}, {pitch, pitch}, 0, White, Everywhere});
+        }
+        painter.present(Screen, tiles);
+        for (int x = 0; x < Side; ++x) ASSERT_EQ(pixel(x, 50), Red) << pitch << " at " << x;
+    }
+}
+
+TEST_F(Painting, AScaledEdgeHasNoDarkFringe) {
+    const Quad paper{nullptr, {}, {50, 50}, Screen, 0, White, Everywhere};
+    const Quad whiteEdge{texture.get(), {20, 35, 20, 10}, {50, 50}, Screen, 0, White, Everywhere};
+    painter.present(Screen, std::array{paper, whiteEdge});
+    for (int y = 0; y < Side; ++y) EXPECT_GE(pixel(50, y) & 0xff, 250) << y;
+}
+
+TEST_F(Painting, RepaintingWhatChangedLooksLikePaintingAfresh) {
+    std::mt19937 random(1);
+    const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };
+    std::vector<Quad> quads;
+    for (int frame = 0; frame < 300; ++frame) {
+        const Quad quad{upTo(4) ? texture.get() : nullptr,
+                        {0, 0, 40, 60},
+                        {upTo(1000) / 10.0, upTo(1000) / 10.0},
+                        {upTo(80) - 20, upTo(60)},
+                        upTo(2) ? 0.0 : upTo(360),
+                        {255, 200, 255, Uint8(upTo(2) ? 255 : 99)},
+                        upTo(2) ? Everywhere : Rect(10, 20, 50, 60)};
+        if (quads.size() > 8 || (!quads.empty() && upTo(2))) quads.erase(quads.begin() + upTo(quads.size()));
+        if (upTo(4)) quads.insert(quads.begin() + upTo(quads.size() + 1), quad);
+
+        Painter fresh(Side, Side);
+        fresh.present(Screen, quads);
+        painter.present(Screen, quads);
+        const auto* expected = static_cast<const Uint32*>(fresh.canvas().pixels);
+        for (int index = 0; index < Side * Side; ++index) {
+            ASSERT_EQ(pixel(index % Side, index / Side), expected[index] & 0xffffff) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(Painting, ASavedFrameReadsBackAndADamagedFileIsNamed) {
+    const support::TemporaryFolder folder;
+    const auto file = folder.path() / "frame.png";
+    painter.present(Screen, std::array{picture(Screen)});
+    painter.savePng(file);
+    const Pixels saved = painter.decodePicture(file);
+    EXPECT_EQ(saved.width, Side);
+    EXPECT_THAT(std::vector(saved.rgba.begin(), saved.rgba.begin() + 4), testing::ElementsAre(255, 0, 0, 255));
+
+    std::filesystem::resize_file(file, 60);
+    EXPECT_THAT([&] { painter.decodePicture(file); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("frame.png")));
+}
+
+TEST(Letterbox, CentresThePictureAndMapsTheMouseOntoIt) {
+    const Projection wide({720, 1280}, letterbox(1000, 640));
+    EXPECT_EQ(wide.toVirtual(320, 640), Point(0, 0));
+    EXPECT_EQ(wide.toVirtual(680, 0), Point(720, 1280));
+    const Projection tall({720, 1280}, letterbox(360, 1000));
+    EXPECT_EQ(tall.toVirtual(180, 180), Point(360, 1280));
+}
+
+}  // namespace
+}  // namespace desktop
