@@ -10,11 +10,12 @@
 #include "support/Folders.h"
 
 // The VM raises and handles segmentation faults as a matter of course, and never frees its own tables.
+// Nor does Fontconfig, which the asset baker uses.
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0";
 }
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libnio\n";
+    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libnio\nleak:libfontconfig\n";
 }
 
 namespace support {

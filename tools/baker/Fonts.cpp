@@ -45,7 +45,7 @@ double advanceOf(const Font& font, const Glyph& glyph) {
 std::string kerningLines(const Font& font) {
     std::vector<std::pair<const Glyph*, double>> widths;
     for (const Glyph& glyph : font.glyphs) {
-        // Numbers keep their spacing, so that a running count doesn't jiggle.
+        // Digits aren't kerned: their outlines would run together.
         const bool kerns = glyph.code != IconGap && (glyph.code < '0' || glyph.code > '9');
         if (kerns) widths.emplace_back(&glyph, textWidth(glyph.text, font.face));
     }

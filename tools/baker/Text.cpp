@@ -7,11 +7,6 @@
 
 #include "Files.h"
 
-/// Tells the leak checker that Fontconfig never frees its configuration.
-extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 namespace baker {
 namespace {
 

@@ -22,6 +22,11 @@ void drawSheet(const std::string& globs, const baker::fs::path& output) {
 
 }  // namespace
 
+/// Tells the leak checker that Fontconfig never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 int main(int count, char** words) try {
     const std::vector<std::string> arguments(words + 1, words + count);
     if (arguments.size() == 2 && (arguments[0] == "--bake" || arguments[0] == "--dense")) {
