@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/Records.h"
+#include "engine/Dictionary.h"
 #include "engine/Services.h"
 #include "engine/Settings.h"
 #include "engine/Texts.h"
@@ -60,6 +61,12 @@ LevelStrings LevelStrings::ofLevel(int level) {
 
 void LevelStrings::save() const {
     for (const auto& slot : Slots) engine::settings().set(slot.settingsKey, this->*slot.text);
+}
+
+engine::Dictionary LevelStrings::toDictionary() const {
+    engine::Dictionary dictionary;
+    for (const auto& slot : Slots) dictionary.set(slot.fileKey, this->*slot.text);
+    return dictionary;
 }
 
 int LevelStrings::moves() const {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Dictionary;
+}
+
 namespace board {
 
 /// The five strings that describe a board. Any bytes are allowed: what makes no sense reads as 0.
@@ -17,6 +21,8 @@ struct LevelStrings {
     /// The strings of a numbered level.
     static LevelStrings ofLevel(int level);
     void save() const;
+    /// What a level file holds.
+    engine::Dictionary toDictionary() const;
 
     int moves() const;
     /// 0 if the strings don't say.

@@ -5,7 +5,6 @@
 namespace board {
 namespace {
 
-constexpr int PointsPerMoveLeft = 100;
 constexpr int PointsPerHouseBlood = 5;
 
 }  // namespace

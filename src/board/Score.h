@@ -4,6 +4,8 @@
 
 namespace board {
 
+inline constexpr int PointsPerMoveLeft = 100;
+
 struct Score {
     int removalPoints = 0;
     int houseBonus = 0;

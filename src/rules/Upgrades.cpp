@@ -12,18 +12,6 @@ using game::GlobalSchedule;
 using game::Money;
 using game::Upgrade;
 
-/// The highest level passed from which an upgrade's effect counts.
-int firstActiveLevel(Upgrade upgrade) {
-    switch (upgrade) {
-        case Upgrade::WaterGauge: return 12;
-        case Upgrade::ExtraMoves: return 15;
-        case Upgrade::HouseBlood: return 21;
-        case Upgrade::OilGauge: return 25;
-        case Upgrade::TeamLimit: return 33;
-        default: return 0;
-    }
-}
-
 Money costOf(const store::UpgradeGrade& grade, UpgradeTerms terms) {
     if (terms == UpgradeTerms::Free) return {};
     return {grade.cost.gold, terms == UpgradeTerms::Discounted ? discounted(grade.cost.diamonds) : grade.cost.diamonds};
@@ -36,6 +24,17 @@ void publish(Upgrade upgrade, int effect) {
 }
 
 }  // namespace
+
+int firstActiveLevel(Upgrade upgrade) {
+    switch (upgrade) {
+        case Upgrade::WaterGauge: return 12;
+        case Upgrade::ExtraMoves: return 15;
+        case Upgrade::HouseBlood: return 21;
+        case Upgrade::OilGauge: return 25;
+        case Upgrade::TeamLimit: return 33;
+        default: return 0;
+    }
+}
 
 int activeEffect(Upgrade upgrade) {
     const bool active = GlobalSchedule::highestLevelPassed() >= firstActiveLevel(upgrade);

@@ -135,6 +135,8 @@ insert into updateNum (types, aCol, bCol, cCol, dCol, eCol) values
     (10, 12, 60, 360000, 0, 82);
 )";
 
+}  // namespace
+
 void seedSkills() {
     for (int id = 1; id <= SkillFamilyCount * SkillGradeCount; ++id) {
         execute("insert into guardTechnical (id, names, grade, brief) values (?, ?, ?, ?)", id,
@@ -143,13 +145,10 @@ void seedSkills() {
     }
 }
 
-}  // namespace
-
 void seedBalance() {
     for (const char* rows : {CityGrades, TaskGrades, GuardTypes, GuardGrades, StarScores, UpgradeGrades}) {
         executeScript(rows);
     }
-    seedSkills();
 }
 
 }  // namespace store

@@ -33,6 +33,11 @@ void open() {
     check(sqlite3_busy_timeout(GlobalSchedule::pdb, LockPatienceMs));
 }
 
+void openInMemory() {
+    close();
+    check(sqlite3_open(":memory:", &GlobalSchedule::pdb));
+}
+
 void close() {
     sqlite3_close(std::exchange(GlobalSchedule::pdb, nullptr));
 }

@@ -13,6 +13,10 @@ std::filesystem::path file();
 
 /// Opens the save, which starts out empty when it is missing, and keys it.
 void open();
+/// Opens an empty database that is no file, in place of the save.
+void openInMemory();
+/// The same, holding the tables that tune the game, for tools that have no player.
+void openBalance();
 /// Closes the save if it is open.
 void close();
 

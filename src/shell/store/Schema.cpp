@@ -53,10 +53,17 @@ CREATE TABLE rawRecruit (id integer primary key, isRawRecruit NUMERIC, stepHome2
 
 }  // namespace
 
+void openBalance() {
+    openInMemory();
+    executeScript(Schema);
+    seedBalance();
+}
+
 void createAndSeed() {
     transaction([] {
         executeScript(Schema);
         seedBalance();
+        seedSkills();
         seedPlayer();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The two halves of a new save.
+/// The parts of a new save.
 namespace store {
 
 /// Names the skills and the tutorial's guard.
@@ -8,6 +8,8 @@ inline constexpr auto SeedTexts = "data/fonts/config.xml";
 
 /// The tables that only tune the game and never change.
 void seedBalance();
+/// Kept apart from those, because it alone needs the game's texts.
+void seedSkills();
 /// The rows that a new player starts from.
 void seedPlayer();
 
