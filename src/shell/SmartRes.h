@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+namespace game {
+
+/// The virtual screen, in which everything is placed. It has the physical screen's shape.
+struct SmartRes {
+    /// The width for which the art is drawn.
+    static constexpr double ArtWidth = 720;
+
+    engine::Size size;
+    engine::Point centre;
+    double scale = 1;  ///< physical pixels to a unit
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    double left = 0;
+    double artScale = 0;  ///< what nearly every picture is scaled by
+
+    static SmartRes& sharedRes();
+    /// Once, at launch.
+    void setVirtualScreenWidth(double longSide);
+};
+
+inline const SmartRes& screen = SmartRes::sharedRes();
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+// The pictures, fonts, dictionaries and sounds that several screens share.
+namespace game {
+
+struct ButtonArt {
+    std::string_view normal;
+    std::string_view pressed = normal;
+};
+
+namespace art {
+inline constexpr auto Background = "startbg.png";
+inline constexpr auto Logo = "logo.png";
+inline constexpr auto Panel = "data_img_14_01.png";
+inline constexpr auto TallPanel = "data_img_97_01.png";
+inline constexpr auto Inset = "data_img_97_11.png";
+inline constexpr auto Card = "data_img_94_03.png";
+inline constexpr auto Strip = "data_img_14_06_06_030_090.png";
+inline constexpr auto Padlock = "data_img_94_04.png";
+inline constexpr auto Badge = "menu_6_2001_0321.png";
+inline constexpr auto Diamond = "data_img_02_35.png";
+inline constexpr auto Coin = "data_img_14_20_0lo.png";
+inline constexpr ButtonArt Ok{"data_img_97_15.png", "data_img_97_16.png"};
+inline constexpr ButtonArt Close{"data_img_97_13.png", "data_img_97_14.png"};
+}  // namespace art
+
+namespace font {
+inline constexpr auto Message = "data/font/fonts2.fnt";
+inline constexpr auto Caption = "data/font/rowfont.fnt";
+inline constexpr auto Name = "data/fonts/fonts_01.fnt";
+inline constexpr auto Balance = "data/fonts/mNumber.fnt";
+inline constexpr auto Count = "data/cFont/cNumber.fnt";
+inline constexpr auto Amount = "data/cFont/nNumbers.fnt";
+}  // namespace font
+
+namespace texts {
+inline constexpr auto Messages = "data/cFont/mFonts2.xml";
+inline constexpr auto Captions = "data/cFont/mFonts3.xml";
+inline constexpr auto Alerts = "data/cFont/alert.xml";
+}  // namespace texts
+
+namespace sound {
+inline constexpr auto Click = "data/audio/click.mp3";
+inline constexpr auto MenuMusic = "data/audio/bg3.mp3";
+}  // namespace sound
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "ui/BaseDialog.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr ToastStyle PlacedToast{"data/fonts/popinfo.fnt", {80, 40}, 1.2s};
+constexpr ToastStyle CentredToast{font::Message, {40, 20}, 1.9s};
+
+}  // namespace
+
+BaseDialog::BaseDialog(int touchPriority)
+    : CommonLayer({PlacedToast, CentredToast}), dialogMenu(add(make<Menu>(touchPriority - 1).z(MenuZ))) {
+    listenForTouches(touchPriority, Swallow::Yes);
+    setModal(true);
+}
+
+void BaseDialog::closeLayer() {
+    closeWith(easeBackIn(moveTo(0.4s, {0, screen.bottom - screen.top})));
+}
+
+void BaseDialog::closeWith(Action departure) {
+    if (std::exchange(closing_, true)) return;
+    setDeaf(true);
+    stopAllActions();
+    run(sequence(fadeOut(0.1s), std::move(departure), removeSelf()));
+}
+
+}  // namespace game

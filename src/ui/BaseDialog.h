@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/CommonLayer.h"
+
+namespace game {
+
+/// The base of every dialog: a full-screen layer that its opener slides in and dims. While it is shown nothing behind
+/// it takes a touch. A subclass builds itself in its constructor, and overrides `ccTouchBegan` to hear of taps beside
+/// its buttons.
+class BaseDialog : public CommonLayer {
+public:
+    /// Lifts the dimming, slides the dialog out at the bottom and removes it. From now on it takes no tap.
+    void closeLayer();
+    bool isClosing() const { return closing_; }
+
+    bool ccTouchBegan(Point) override { return true; }
+
+protected:
+    static constexpr int MenuZ = 4000;
+
+    /// `touchPriority` is that of the dialog itself; its menu is asked just before. A scroll view in it needs a
+    /// priority below the dialog's, and below an `UpperMenu`'s if it is to be dragged by its buttons.
+    explicit BaseDialog(int touchPriority = -130);
+
+    /// Closes as `closeLayer` does, but by another way out.
+    void closeWith(Action departure);
+
+    const Ref<Menu> dialogMenu;
+
+private:
+    bool closing_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "ui/BottomBar.h"
+
+namespace game {
+namespace {
+
+struct Entry {
+    ScreenId id;
+    ButtonArt art;
+    double sixths;  ///< its place, in sixths of the screen's width
+    double scale = 1;
+    int opensAt = 0;
+};
+
+constexpr std::array<Entry, 7> Entries{{
+    {ScreenId::LevelMap, {"menu_0.png", "menu_0_2.png"}, 0.6, 0.9},
+    {ScreenId::Upgrades, {"menu_1.png", "menu_1_2.png"}, 1.5},
+    {ScreenId::Cities, {"menu_2.png", "menu_2_2.png"}, 2.5, 1, 24},
+    {ScreenId::Guards, {"menu_3.png", "menu_3_2.png"}, 3.5, 1, 24},
+    {ScreenId::Exploration, {"menu_4.png", "menu_4_2.png"}, 4.5, 1, 31},
+    {ScreenId::Gifts, {"menu_5.png", "menu_5_2.png"}, 5.45},
+    {ScreenId::Settings, {"menu_6.png", "menu_6_2.png"}, 6.5},
+}};
+
+constexpr auto Board = "data_img_bar_02.png";
+constexpr double Overhang = 120;
+constexpr double ButtonLift = 37;
+enum Z { BoardZ = 100, ScrollZ = 500 };
+
+}  // namespace
+
+int levelThatOpens(ScreenId id) {
+    return std::ranges::find(Entries, id, &Entry::id)->opensAt;
+}
+
+BottomBar::BottomBar(Node& layer, ScreenId current, const std::function<void(ScreenId)>& onTap)
+    : current_(current),
+      board_(layer.add(picture(Board).anchor(anchor::Bottom).at(screen.centre.x, screen.bottom).z(BoardZ))),
+      bottomScroll(layer.add(make<ScrollView>(Axis::Horizontal, Rect(0, 0, screen.right, height()),
+                                              Size(screen.right + Overhang * screen.artScale, height()))
+                                 .z(ScrollZ))),
+      bottomMenu(bottomScroll->container().add(make<HorizMenu>())) {
+    for (const Entry& entry : Entries) {
+        const ButtonArt art = entry.id == current ? ButtonArt{entry.art.pressed} : entry.art;
+        const Point place(screen.left + screen.right / 6 * entry.sixths, screen.bottom + ButtonLift * screen.artScale);
+        items_[entry.id] = bottomMenu->add(
+            button(art, [onTap, id = entry.id] { onTap(id); }).scale(entry.scale).anchor(anchor::Bottom).at(place));
+    }
+    for (const ScreenId id : {ScreenId::Upgrades, ScreenId::Cities, ScreenId::Gifts}) addBadge(id);
+    setEnabled(true);
+}
+
+void BottomBar::addBadge(ScreenId id) {
+    const Point place(item(id).point(0.752, 0).x, board_->box().top() - 0.7 * sizeOf(art::Badge).height * screen.artScale);
+    Node& bar = bottomScroll->container();
+    bar.add(picture(art::Badge).scale(0.9).at(place));
+    badges_[id] = bar.add(words(0, font::Count).scale(0.95).at(place));
+}
+
+void BottomBar::setEnabled(bool enabled) {
+    bottomScroll->setTouchEnabled(enabled);
+    for (const auto& [id, item] : items_) item->setEnabled(enabled && id != current_);
+}
+
+void BottomBar::enableOnly(ScreenId id) {
+    setEnabled(false);
+    bottomScroll->setContentOffset({0, 0});
+    item(id).setEnabled(true);
+}
+
+}  // namespace game

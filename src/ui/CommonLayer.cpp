@@ -1,0 +1,27 @@
+#include "ui/CommonLayer.h"
+
+#include "ui/BaseDialog.h"
+
+namespace game {
+
+void CommonLayer::open(const Ref<BaseDialog>& dialog, const Entrance& entrance) {
+    if (!dialog) return;
+    dialog->setPosition(entrance.from == Entrance::Top ? Point(0, screen.top) : Point(screen.right, 0));
+    dialog->setZ(entrance.z);
+    add(dialog)->run(sequence(entrance.ease(moveTo(entrance.slide, {0, 0})), fadeTo(entrance.dimTime, entrance.dim)));
+}
+
+void CommonLayer::alertPrompt(Point point, Point anchor, const std::string& text) {
+    Toast::show(*this, text, toasts_.placed, point - Point(0, Toast::promptRise), anchor);
+}
+
+void CommonLayer::alertPrompt2(const std::string& text) {
+    Toast::show(*this, text, toasts_.centred, screen.centre, anchor::Centre);
+}
+
+Spotlight& CommonLayer::spotlight() {
+    if (!spotlight_) spotlight_ = add(make<Spotlight>());
+    return *spotlight_;
+}
+
+}  // namespace game

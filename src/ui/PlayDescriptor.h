@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/Booster.h"
+#include "shell/StartMode.h"
+
+namespace game {
+
+/// Which game is to be played on the board, and how the player got there.
+struct PlayDescriptor {
+    StartMode startMode = StartMode::Level;
+    int targetId = 0;    ///< the level's number, or the id of the city
+    int difficulty = 0;  ///< of a task or a battle, 1 to 6
+    int battlesWon = 0;
+    int battlesNeeded = 0;
+
+    bool fromNext = false;    ///< the player goes straight on from the game before,
+    int previousColours = 0;  ///< whose board had this many colours
+    bool replay = false;      ///< the same game is started again
+    bool backToMap = false;   ///< the level before was skipped
+
+    // Filled in by the level-start dialog.
+    int colours = 0;
+    BoosterFlags boosters{};
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "ui/ShopDoor.h"
+
+namespace game {
+namespace {
+
+constexpr auto PurchaseArrived = "key65";
+constexpr Entrance GoldOfferEntrance = entrance::DropInFront.dimmed(entrance::Drop.dim, 0.4s);
+
+}  // namespace
+
+void ShopDoor::openDiamondOffer(const Entrance& entrance) {
+    host_.open(routes.diamondOffer(*this), entrance);
+}
+
+void ShopDoor::openDiamondShop(const Entrance& entrance) {
+    host_.open(routes.diamondShop(*this), entrance);
+}
+
+void ShopDoor::openGoldExchange(ExchangeReason reason, const Entrance& entrance) {
+    host_.open(routes.goldExchange(*this, reason), entrance);
+}
+
+void ShopDoor::runNoMoney() {
+    if (GlobalSchedule::isNotes(Occasion::ExchangeCancelled)) host_.open(routes.goldOffer(*this), GoldOfferEntrance);
+}
+
+ShoppingDialog::ShoppingDialog(CurrencyDelegate& opener, int touchPriority, const Entrance& usual)
+    : BaseDialog(touchPriority), ShopDoor(static_cast<BaseDialog&>(*this), usual), opener_(opener) {}
+
+void ShoppingDialog::updateMoneyOrExperienceOrDiamond(Currency currency, int delta) {
+    opener_.updateMoneyOrExperienceOrDiamond(currency, delta);
+}
+
+void ShoppingDialog::successInfo() {
+    alertPrompt(screen.centre, anchor::Centre, message(PurchaseArrived));
+}
+
+}  // namespace game
