@@ -1,9 +1,10 @@
 #pragma once
 
 #include "shell/Booster.h"
-#include "shell/StartMode.h"
 
 namespace game {
+
+enum class StartMode { Level = 1, Task, Battle };
 
 /// Which game is to be played on the board, and how the player got there.
 struct PlayDescriptor {

@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "rules/Prices.h"
+
 namespace game {
 namespace {
 
 constexpr auto Title = "data_img_97_12.png";
 constexpr auto Knight = "knight5_1.png";
 constexpr ButtonArt GetMore{"data_img_14_08_jlo3.png", "data_img_14_08_jlo3_2.png"};
-constexpr int UnlockPrice = 10;
+constexpr int UnlockPrice = rules::UnlockPrice.amount;
 
 /// While the tutorial teaches dismissing a guard, the player can only confirm.
 constexpr int DismissalStep = 3;

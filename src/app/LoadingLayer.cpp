@@ -1,0 +1,68 @@
+#include "app/LoadingLayer.h"
+
+#include "app/CacheManager.h"
+#include "app/StartScene.h"
+#include "shell/GlobalSchedule.h"
+#include "shell/Random.h"
+#include "shell/SettingKeys.h"
+#include "shell/StartData.h"
+#include "shell/bridge/networkUtil.h"
+#include "shell/store/Database.h"
+#include "ui/Routes.h"
+
+namespace game {
+namespace {
+
+constexpr auto FirstSplash = "mmloading.png";
+constexpr auto SecondSplash = "starttwobg.png";
+constexpr int FirstTip = 1;
+constexpr Seconds SplashTime = 1s;
+constexpr Seconds TickTime = 0.05s;
+
+enum Tick { SeedTick, LastAtlasTick = CacheManager::AtlasCount, PlayerNumberTick, StateTick };
+
+}  // namespace
+
+LoadingLayer::LoadingLayer() : splash_(add(picture(FirstSplash).at(screen.centre))) {
+    CacheManager::loadFirstAtlas();
+    store::open();
+    run(sequence(delay(SplashTime), call([this] { splash_->setPicture(SecondSplash); }),  //
+                 delay(SplashTime), call([this] { startTicks(); })));
+}
+
+void LoadingLayer::startTicks() {
+    splash_->removeFromParent();
+    overlay_ = add(make<LoadingOverlay>(FirstTip));
+    every(TickTime, [this] {
+        load(tick_);
+        overlay_->setLoadingDotPosition(tick_++);
+    });
+}
+
+void LoadingLayer::load(int tick) {
+    if (tick == SeedTick) {
+        excuteDataBase();
+    } else if (tick <= LastAtlasTick) {
+        CacheManager::loadResource(tick);
+    } else if (tick == PlayerNumberTick) {
+        GlobalSchedule::randno = GlobalSchedule::getleng(setting::PlayerNumber);
+    } else if (tick == StateTick) {
+        startData();
+        goTo(StartScene::scene());
+    }
+}
+
+void LoadingLayer::excuteDataBase() {
+    if (store::tablesExist()) return;
+    seedRandomFromClock();
+    store::createAndSeed();
+}
+
+void LoadingLayer::startData() {
+    networkUtil::login();
+    loadGlobalState();
+    networkUtil::payMondy(networkUtil::Movement::GoldInHand, GlobalSchedule::gold());
+    networkUtil::loginGrade();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/Routes.h"
+
+namespace game {
+
+/// Where every route leads.
+Routes routeTable();
+
+}  // namespace game

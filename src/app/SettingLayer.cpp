@@ -1,0 +1,81 @@
+#include "app/SettingLayer.h"
+
+#include "engine/Audio.h"
+#include "engine/Services.h"
+#include "shell/SettingKeys.h"
+#include "shell/bridge/DataSynchroniz.h"
+#include "shell/bridge/networkUtil.h"
+
+namespace game {
+namespace {
+
+constexpr auto MusicCaption = "data_img_07_10.png";
+constexpr auto SoundCaption = "data_img_07_11.png";
+constexpr auto Knob = "data_img_07_05.png";
+constexpr auto OnMark = "data_img_07_12.png";
+constexpr auto OffMark = "data_img_07_13.png";
+constexpr ButtonArt SwitchTrack{"data_img_07_14.png"};
+constexpr ButtonArt Help{"data_img_07_03.png", "data_img_07_03_2.png"};
+constexpr ButtonArt Quit{"data_img_07_04.png", "data_img_07_04_2.png"};
+constexpr Colour Shade = black(180);
+constexpr int FirstHelpTab = 1;
+enum Z { ShadeZ = 50, RowZ = 100, KnobZ = 2001 };
+
+}  // namespace
+
+SettingLayer::SettingLayer() : BaseLayer(ScreenId::Settings) {
+    add(make<ColourLayer>(Shade).z(ShadeZ));
+    const auto addRow = [this](double rowsUp) {
+        const double pitch = 0.93 * sizeOf(art::Strip).height * screen.artScale;
+        return add(picture(art::Strip).at(screen.centre + Point(0, rowsUp * pitch)).z(RowZ))->box();
+    };
+    addSwitch(addRow(1), MusicCaption, GlobalSchedule::isBackMusic, closeMusic);
+    addSwitch(addRow(0), SoundCaption, GlobalSchedule::isSound, closeSound);
+
+    const Rect row = addRow(-1);
+    headMenu->add(button(Help, [this] { helpMenuCallBack(); }).anchor(anchor::Left).at(row.point(0.15, 0.5)));
+    headMenu->add(button(Quit, quitMenuCallBack).anchor(anchor::Right).at(row.point(0.85, 0.5)));
+}
+
+void SettingLayer::addSwitch(const Rect& row, std::string_view caption, const bool& isOn, void (*flip)()) {
+    add(picture(caption).anchor(anchor::Left).at(row.point(0.05, 0.5)).z(RowZ));
+
+    const double width = sizeOf(SwitchTrack.normal).width * screen.artScale;
+    const Point middle = row.point(0.83, 0.5) - Point(width / 2, 0);
+    add(picture(OnMark).at(middle - Point(0.75 * width, 0)).z(KnobZ));
+    add(picture(OffMark).at(middle + Point(0.75 * width, 0)).z(KnobZ));
+
+    const auto knob = add(picture(Knob).z(KnobZ));
+    const Point swing(0.6 * width - knob->width() / 2, 0);
+    const auto knobPlace = [=, &isOn] { return isOn ? middle - swing : middle + swing; };
+    knob->setPosition(knobPlace());
+    headMenu->add(button(SwitchTrack, [=] {
+                      flip();
+                      knob->stopAllActions();
+                      knob->run(moveTo(0.2s, knobPlace()));
+                  }).at(middle));
+}
+
+void SettingLayer::closeMusic() {
+    const bool on = GlobalSchedule::isBackMusic = !GlobalSchedule::isBackMusic;
+    GlobalSchedule::setleng(setting::MusicOff, on ? 0 : 1);
+    on ? playMusic(sound::MenuMusic) : audio().stopMusic();
+}
+
+void SettingLayer::closeSound() {
+    const bool on = GlobalSchedule::isSound = !GlobalSchedule::isSound;
+    GlobalSchedule::setleng(setting::SoundOff, on ? 0 : 1);
+    on ? playSound(sound::Click) : audio().stopEffects();
+}
+
+void SettingLayer::helpMenuCallBack() {
+    open(routes.help(*this, FirstHelpTab), entrance::FromRight);
+}
+
+void SettingLayer::quitMenuCallBack() {
+    networkUtil::runEvent(networkUtil::Event::Quit);
+    networkUtil::logout();
+    DataSynchroniz::exitGame();
+}
+
+}  // namespace game

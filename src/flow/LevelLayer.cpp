@@ -1,0 +1,133 @@
+#include "flow/LevelLayer.h"
+
+#include "rules/Gifts.h"
+
+namespace game {
+namespace {
+
+constexpr int Columns = 3;
+constexpr double SideMargin = 20;
+constexpr double RowGap = 40;
+constexpr int RowsAboveCurrent = 3;
+
+/// A tutorial step on the map: while `due`, the spotlight is on a level, or else on a button of the bottom bar.
+struct Lesson {
+    bool (*due)();
+    int caption;
+    int level = 0;
+    ScreenId screen = ScreenId::LevelMap;
+};
+
+bool mainAt(int step) {
+    return GlobalSchedule::isAtStep(Track::Main, step);
+}
+
+bool citiesAt(int step) {
+    return GlobalSchedule::isAtStep(Track::Cities, step);
+}
+
+/// The first that is due is shown.
+constexpr Lesson Lessons[] = {
+    {.due = [] { return mainAt(1); }, .caption = 97, .level = 1},
+    {.due = [] { return mainAt(7) && GlobalSchedule::isAtStep(Track::Hammer, 1); }, .caption = 93, .level = 16},
+    {.due = [] { return mainAt(10) || citiesAt(3); }, .caption = 21, .screen = ScreenId::Cities},
+    {.due = [] { return mainAt(15) && citiesAt(10); }, .caption = 21, .screen = ScreenId::Cities},
+    {.due = [] { return mainAt(15); }, .caption = 58, .screen = ScreenId::Exploration},
+    {.due = [] { return mainAt(6); }, .caption = 52, .screen = ScreenId::Upgrades},
+    {.due = [] { return citiesAt(4); }, .caption = 36, .screen = ScreenId::Guards},
+    {.due = [] { return mainAt(18); }, .caption = 74, .screen = ScreenId::Guards},
+};
+
+int levelAfterLastPassed(const std::vector<store::Level>& levels) {
+    int next = 1;
+    for (const store::Level& level : levels) {
+        if (level.passed) next = level.id + 1;
+    }
+    return next;
+}
+
+}  // namespace
+
+LevelLayer::LevelLayer() : BaseLayer(ScreenId::LevelMap) {
+    initScrollMenu();
+    initRaw();
+}
+
+void LevelLayer::initScrollMenu() {
+    const auto levels = store::levels();
+    currentLevel = levelAfterLastPassed(levels);
+
+    const double margin = SideMargin * screen.artScale;
+    const double columnWidth = (screen.right - 2 * margin) / Columns;
+    const double rowHeight = LevelIcon::size().height * (columnWidth - 20) / LevelIcon::size().width + RowGap;
+    const double contentHeight = rowHeight * ((store::LevelCount + Columns - 1) / Columns + 0.5);
+    scrollView = add(make<ScrollView>(Axis::Vertical, betweenBars(), Size(screen.right, contentHeight)));
+
+    const auto levelMenu = scrollView->container().add(make<MyMenu>());
+    for (const store::Level& level : levels) {
+        const auto [row, column] = std::div(level.id - 1, Columns);
+        const auto icon = make<LevelIcon>(level, level.id == currentLevel, [this, id = level.id] { tapLevel(id); });
+        const Point place(margin + (column + 0.5) * columnWidth, contentHeight - (row + 1) * rowHeight);
+        icons_.push_back(levelMenu->add(icon.scale(screen.artScale).at(place)));
+    }
+
+    const int rowsInView = static_cast<int>(scrollView->height() / rowHeight);
+    const int firstRow = (currentLevel - 1) / Columns - std::min(RowsAboveCurrent, rowsInView - 1);
+    scrollView->scrollToTop(firstRow * rowHeight);
+}
+
+void LevelLayer::tapLevel(int level) {
+    playSound(sound::Click);
+    if (demandedLevel_) {
+        if (level != *demandedLevel_) return;
+        spotlight().clear();
+    }
+
+    if (level > currentLevel) {
+        runAlertDialog(Alert::PlayCurrentLevel, currentLevel);
+    } else if (level == currentLevel && GlobalSchedule::isNotes(Occasion::LevelTapped, level)) {
+        // SKIP-OFFER
+    } else {
+        popupWrning(level);
+    }
+}
+
+void LevelLayer::popupWrning([[maybe_unused]] int level) {
+    // START-GAME
+}
+
+void LevelLayer::runSuccess([[maybe_unused]] int level) {
+    // SUCCESS-LAYER
+}
+
+void LevelLayer::showDayLibao() {
+    GlobalSchedule::isLogin = false;
+    // CALENDAR
+}
+
+void LevelLayer::initRaw() {
+    if (rules::isFreeGiftOnOffer()) return;  // FREE-GIFT
+    if (showTutorialStep()) return;
+    if (!GlobalSchedule::is12Lingqu) return;  // HERO-PACK (dim 120)
+    if (GlobalSchedule::isLogin) showDayLibao();
+}
+
+bool LevelLayer::showTutorialStep() {
+    const auto* lesson = std::ranges::find_if(Lessons, [](const Lesson& one) { return one.due(); });
+    if (lesson == std::end(Lessons)) return false;
+    if (lesson->level != 0) return spotlightLevel(lesson->level, lesson->caption);
+    leadTo(lesson->screen, lesson->caption);
+    scrollView->setDeaf(!spotlight().holes().empty());
+    return true;
+}
+
+bool LevelLayer::spotlightLevel(int level, int caption) {
+    if (level != currentLevel) return false;
+    demandedLevel_ = level;
+    setBarsEnabled(false);
+    scrollView->setTouchEnabled(false);
+    spotlight().showTarget(icon(level), caption);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "app/SettingLayer.h"
+#include "app/StartScene.h"
+#include "flow/LevelLayer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace game;
+using namespace support;
+using testing::ElementsAre;
+
+constexpr auto StartButton = "kaishi.png";
+constexpr auto Switch = "data_img_07_14.png";
+constexpr auto QuitButton = "data_img_07_04.png";
+enum SwitchRow { Music, Sound };
+
+using Shell = GameTest;
+
+TEST(StartUp, ShowsBothSplashesAndLoadsInThreeAndAHalfSeconds) {
+    Player player;
+    player.launch().wait(0.9s).shoot("shell-splash-1");
+    EXPECT_TRUE(seesPicture("mmloading.png"));
+    player.wait(1s).shoot("shell-splash-2");
+    EXPECT_TRUE(seesPicture("starttwobg.png"));
+    player.wait(1.6s).shoot("shell-loading");
+    EXPECT_FALSE(showing<StartScene>());
+    player.wait(0.1s).shoot("shell-title");
+    EXPECT_TRUE(showing<StartScene>());
+}
+
+TEST_F(Shell, TheComicPlaysUntilItWasSeenToItsLastPanel) {
+    player.tap(StartButton, 0, 6s).restart();
+    player.tap(StartButton, 0, 7.5s).shoot("shell-comic");
+    EXPECT_TRUE(seesPicture("data/mh/img_m_04.png"));
+    player.waitFor<LevelLayer>(2s);
+
+    player.restart().tap(StartButton);
+    EXPECT_TRUE(showing<LevelLayer>());
+    EXPECT_EQ(player.machine.mixer.music, "bg3.mp3");
+}
+
+TEST_F(Shell, TheSwitchesSilenceTheGameAndSurviveARestart) {
+    auto& mixer = player.machine.mixer;
+    veteran(3).tap(StartButton).back().shoot("shell-settings");
+    player.tap(Switch, Music).tap(Switch, Sound).shoot("shell-settings-off");
+    EXPECT_EQ(mixer.music, "");
+
+    mixer.effects.clear();
+    player.restart().tap(StartButton).tap(ScreenId::Settings);
+    EXPECT_EQ(mixer.music, "");
+    EXPECT_THAT(mixer.effects, ElementsAre());
+
+    player.tap(Switch, Music).tap(Switch, Sound);
+    EXPECT_EQ(mixer.music, "bg3.mp3");
+    EXPECT_THAT(mixer.effects, ElementsAre("click.mp3"));
+}
+
+TEST_F(Shell, QuitAsksTheHostToEnd) {
+    player.open(ScreenId::Settings);
+    EXPECT_FALSE(player.host().exitAsked());
+    player.tap(QuitButton);
+    EXPECT_TRUE(player.host().exitAsked());
+}
+
+TEST_F(Shell, InTheBackgroundTimeAndMusicStandStill) {
+    veteran(3).tap(StartButton);
+    player.tap(ScreenId::Settings, 0s).application().enterBackground();
+    player.wait(5s);
+    EXPECT_TRUE(player.machine.mixer.musicPaused);
+    EXPECT_FALSE(showing<SettingLayer>());
+
+    player.application().enterForeground();
+    player.wait(1s);
+    EXPECT_FALSE(player.machine.mixer.musicPaused);
+    EXPECT_TRUE(showing<SettingLayer>());
+}
+
+TEST_F(Shell, ALockedScreenSaysWhenItOpens) {
+    veteran(23).open(ScreenId::Settings).tap(ScreenId::Guards).shoot("shell-toast");
+    EXPECT_TRUE(seesText("24"));
+    player.tap(ScreenId::Exploration);
+    EXPECT_TRUE(seesText("31"));
+    EXPECT_FALSE(seesText("24")) << "the earlier toast makes way";
+    player.wait(2s);
+    EXPECT_FALSE(showing<Toast>());
+    EXPECT_TRUE(showing<SettingLayer>());
+}
+
+}  // namespace
