@@ -49,8 +49,8 @@ void StartScene::animStart(std::size_t index, double top) {
     }
     const double nextTop = top - panel->height() + PanelOverlap * screen.artScale;
     panel->setPosition({screen.centre.x + next.side * screen.size.width, top});
-    panel->run(sequence(moveTo(1s, {screen.centre.x, top}), delay(0.8s),
-                        call([=, this] { animStart(index + 1, nextTop); })));
+    panel->run(
+        sequence(moveTo(1s, {screen.centre.x, top}), delay(0.8s), call([=, this] { animStart(index + 1, nextTop); })));
 }
 
 }  // namespace game

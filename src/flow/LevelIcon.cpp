@@ -12,8 +12,16 @@ constexpr auto Sheet = "data/res/sprite8.pvr.ccz";
 constexpr Rect EarnedStar(163, 122, 50, 49), MissingStar(2, 173, 50, 49);
 constexpr Rect EarnedMedal(2, 2, 74, 76), MissingMedal(78, 2, 74, 76);
 constexpr std::array<Rect, 10> Digits{{
-    {174, 2, 43, 40}, {219, 2, 19, 40}, {2, 80, 41, 40}, {45, 80, 43, 40}, {90, 80, 43, 40},
-    {135, 80, 41, 40}, {178, 80, 41, 40}, {2, 122, 43, 42}, {47, 122, 41, 40}, {90, 122, 45, 40},
+    {174, 2, 43, 40},
+    {219, 2, 19, 40},
+    {2, 80, 41, 40},
+    {45, 80, 43, 40},
+    {90, 80, 43, 40},
+    {135, 80, 41, 40},
+    {178, 80, 41, 40},
+    {2, 122, 43, 42},
+    {47, 122, 41, 40},
+    {90, 122, 45, 40},
 }};
 constexpr int MostStars = 3;
 constexpr double StarScale = 0.79;

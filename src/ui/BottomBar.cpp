@@ -50,7 +50,8 @@ BottomBar::BottomBar(Node& layer, ScreenId current, const std::function<void(Scr
 }
 
 void BottomBar::addBadge(ScreenId id) {
-    const Point place(item(id).point(0.752, 0).x, board_->box().top() - 0.7 * sizeOf(art::Badge).height * screen.artScale);
+    const Point place(item(id).point(0.752, 0).x,
+                      board_->box().top() - 0.7 * sizeOf(art::Badge).height * screen.artScale);
     Node& bar = bottomScroll->container();
     bar.add(picture(art::Badge).scale(0.9).at(place));
     badges_[id] = bar.add(words(0, font::Count).scale(0.95).at(place));

@@ -36,7 +36,8 @@ public:
     void successInfo() override;
 
 protected:
-    explicit ShoppingDialog(CurrencyDelegate& opener, int touchPriority = -130, const Entrance& usual = entrance::Quick);
+    explicit ShoppingDialog(CurrencyDelegate& opener, int touchPriority = -130,
+                            const Entrance& usual = entrance::Quick);
 
 private:
     CurrencyDelegate& opener_;

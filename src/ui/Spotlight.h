@@ -33,7 +33,9 @@ public:
     void showTarget(const Node& target, const Caption& caption) { showTarget(holeOver(target), caption); }
     /// The same for a plain caption, below or (`showTargetx`) above the hole.
     void showTarget(const auto& target, int caption) { showTarget(target, Caption{caption}); }
-    void showTargetx(const auto& target, int caption) { showTarget(target, {.number = caption, .side = Caption::Above}); }
+    void showTargetx(const auto& target, int caption) {
+        showTarget(target, {.number = caption, .side = Caption::Above});
+    }
 
     /// Cuts a hole: into fresh darkness, or as one more.
     void drawTarget(const Rect& hole, bool clear = true);

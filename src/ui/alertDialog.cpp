@@ -71,8 +71,11 @@ const Kind Kinds[] = {
     {Alert::AllPositionsTaken, {"key26"}},
     {Alert::UnlockPosition, {"key27"}, unlockPosition, Numbers::PriceThenFirst},
     {Alert::EmptyPosition, {"key23"}, withSecond<&Opener::clearCity3>},
-    {Alert::PlayCurrentLevel, {"key61"}, [](Opener& opener, int level, int) { opener.popupWrning(level); },
-     Numbers::First, {art::Ok.normal}},
+    {Alert::PlayCurrentLevel,
+     {"key61"},
+     [](Opener& opener, int level, int) { opener.popupWrning(level); },
+     Numbers::First,
+     {art::Ok.normal}},
     {Alert::GuardExhausted, {"key69"}, withSecond<&Opener::relaseToGM2>},
     {Alert::NoRoomToProbe, {"key71"}, just<&Opener::relaseToGM>},
 };
@@ -101,9 +104,13 @@ alertDialog::alertDialog(alertDialogDelegate& delegate, Alert alert, int first, 
     addMessage(add(picture(art::Inset).at(screen.centre + Point(0, 20)).z(2))->box());
 
     const auto confirm = dialogMenu->add(button(kindOf(alert).confirmButton, [this] { confirmMenuCallback(); })
-                                             .scale(0.9).anchor(anchor::BottomLeft).at(panel->point(0.08, 0.08)));
+                                             .scale(0.9)
+                                             .anchor(anchor::BottomLeft)
+                                             .at(panel->point(0.08, 0.08)));
     const auto cancel = dialogMenu->add(button(art::Close, [this] { cancelMenuCallback(); })
-                                            .scale(0.9).anchor(anchor::BottomRight).at(panel->point(0.92, 0.08)));
+                                            .scale(0.9)
+                                            .anchor(anchor::BottomRight)
+                                            .at(panel->point(0.92, 0.08)));
 
     if (alert == Alert::DismissGuard && isAtStep(Track::Cities, DismissalStep)) {
         cancel->setEnabled(false);
@@ -113,7 +120,8 @@ alertDialog::alertDialog(alertDialogDelegate& delegate, Alert alert, int first, 
 
 void alertDialog::addMessage(const Rect& room) {
     const Size inside = room.grown(-20 * screen.artScale).size();
-    const auto lines = add(words(wording(kindOf(alert_), first_), font::Message).scale(1.2).fit(inside).at(room.centre()).z(3));
+    const auto lines =
+        add(words(wording(kindOf(alert_), first_), font::Message).scale(1.2).fit(inside).at(room.centre()).z(3));
     fillGaps(*lines, alert_ == Alert::DismissGuard ? art::Coin : art::Diamond);
 }
 

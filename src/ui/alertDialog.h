@@ -7,20 +7,20 @@ namespace game {
 
 /// What the message dialog asks or tells, with the first and second value that it takes and what confirming calls.
 enum class Alert {
-    GoldMissing = 2,        ///< (gold): `runBuyExperienceDialog`
-    DiamondsMissing = 3,    ///< (diamonds): `runBuyDialog`
+    GoldMissing = 2,      ///< (gold): `runBuyExperienceDialog`
+    DiamondsMissing = 3,  ///< (diamonds): `runBuyDialog`
     NoGoodwill = 5,
-    UnlockCitySlot = 6,     ///< (slot): `openLockConfirm`
-    DismissGuard = 7,       ///< (gold, guard): `refreshData`
-    UnlockGuardPlace = 8,   ///< (guard): `openLockConfirm`
-    RestartLevel = 9,       ///< `_resatPauseGame`, or else `continueGame`
-    LeaveLevel = 10,        ///< `_backlevel`, or else `continueGame`
-    EndCooldown = 11,       ///< (diamonds, city): `confirmBuy`
-    RefillStrength = 12,    ///< (diamonds, guard): `confirmBuy`
-    GiveUpCity = 13,        ///< (0, city): `backRemoveCity`
+    UnlockCitySlot = 6,    ///< (slot): `openLockConfirm`
+    DismissGuard = 7,      ///< (gold, guard): `refreshData`
+    UnlockGuardPlace = 8,  ///< (guard): `openLockConfirm`
+    RestartLevel = 9,      ///< `_resatPauseGame`, or else `continueGame`
+    LeaveLevel = 10,       ///< `_backlevel`, or else `continueGame`
+    EndCooldown = 11,      ///< (diamonds, city): `confirmBuy`
+    RefillStrength = 12,   ///< (diamonds, guard): `confirmBuy`
+    GiveUpCity = 13,       ///< (0, city): `backRemoveCity`
     GuardsTooWeak = 14,
-    NoRoomForRecruits = 15, ///< `relaseToGM`
-    DiscardFoundCity = 16,  ///< `clearCity`
+    NoRoomForRecruits = 15,  ///< `relaseToGM`
+    DiscardFoundCity = 16,   ///< `clearCity`
     FoundCityWaits = 17,
     NoOpenPosition = 18,
     AllPositionsTaken = 19,

@@ -7,8 +7,8 @@ namespace support {
 using game::GlobalSchedule;
 
 void save::passLevels(int highest) {
-    store::execute("update levelInfo set isPast = 1, score = 500, star = 1 + id % 3, isMedal = id % 4 = 2 where id <= ?",
-                   highest);
+    store::execute(
+        "update levelInfo set isPast = 1, score = 500, star = 1 + id % 3, isMedal = id % 4 = 2 where id <= ?", highest);
 }
 
 void save::finishTutorial() {
