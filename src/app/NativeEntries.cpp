@@ -6,8 +6,17 @@
 #include "shell/GlobalSchedule.h"
 #include "shell/bridge/GameJniBridge.h"
 #include "shell/bridge/PayCodes.h"
+#include "ui/BaseLayer.h"
 
 using game::GameJniBridge;
+
+namespace {
+
+void showPurchases() {
+    if (auto* layer = game::BaseLayer::current()) layer->showPurchases();
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -18,13 +27,17 @@ JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_synchronizStrength(JNIEnv
 
 JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_buyOrSuccess(JNIEnv*, jclass, jstring code, jint result) {
     const int purchase = game::purchaseNumber(GameJniBridge::jstring2string(code));
-    engine::post([=] { rules::receivePurchaseAnswer(purchase, result); });
+    engine::post([=] {
+        rules::receivePurchaseAnswer(purchase, result);
+        showPurchases();
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_qv_fenlomarik_PayHelper_onSuccesChanged(JNIEnv*, jclass, jstring code, jstring,
                                                                         jstring status) {
     engine::post([code = GameJniBridge::jstring2string(code), status = GameJniBridge::jstring2string(status)] {
         rules::receivePayHelperAnswer(code, status);
+        showPurchases();
     });
 }
 

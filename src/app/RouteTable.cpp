@@ -2,6 +2,11 @@
 
 #include "app/SettingLayer.h"
 #include "flow/LevelLayer.h"
+#include "shop/BuyDiamond.h"
+#include "shop/BuyExperience.h"
+#include "shop/BuyMoney.h"
+#include "shop/GiftsLayer.h"
+#include "shop/PopDialog.h"
 
 namespace game {
 namespace {
@@ -18,7 +23,7 @@ Routes::Scene barScreen(ScreenId id) {
 
         case ScreenId::Exploration: return nullptr;
 
-        case ScreenId::Gifts: return nullptr;
+        case ScreenId::Gifts: return GiftsLayer::scene();
 
         case ScreenId::Settings: break;
     }
@@ -33,10 +38,11 @@ Routes routeTable() {
 
         .play = [](const PlayDescriptor&) { return nullptr; },
 
-        .diamondOffer = [](BuyDiamondDelegate&) { return nullptr; },
-        .diamondShop = [](BuyMoneyDelegate&) { return nullptr; },
-        .goldExchange = [](BuyExperienceDelegate&, ExchangeReason) { return nullptr; },
-        .goldOffer = [](PopDialogDelegate&) { return nullptr; },
+        .diamondOffer = [](BuyDiamondDelegate& opener) { return make<BuyDiamond>(opener); },
+        .diamondShop = [](BuyMoneyDelegate& opener) { return make<BuyMoney>(opener); },
+        .goldExchange = [](BuyExperienceDelegate& opener,
+                           ExchangeReason why) { return make<BuyExperience>(opener, why); },
+        .goldOffer = [](PopDialogDelegate& opener) { return make<PopDialog>(opener, rules::Offer::CheaperGold); },
 
         .help = [](ListTechDialogDelegate&, int) { return nullptr; },
         .teamSwap = [](GuardSelectDialogDelegate&, int, std::array<int, 3>) { return nullptr; },

@@ -1,6 +1,8 @@
 #include "flow/LevelLayer.h"
 
 #include "rules/Gifts.h"
+#include "shop/EverydayGifts.h"
+#include "shop/PopDialog.h"
 
 namespace game {
 namespace {
@@ -9,6 +11,7 @@ constexpr int Columns = 3;
 constexpr double SideMargin = 20;
 constexpr double RowGap = 40;
 constexpr int RowsAboveCurrent = 3;
+constexpr Entrance HeroPackEntrance = entrance::DropInFront.dimmed(120);
 
 /// A tutorial step on the map: while `due`, the spotlight is on a level, or else on a button of the bottom bar.
 struct Lesson {
@@ -86,7 +89,7 @@ void LevelLayer::tapLevel(int level) {
     if (level > currentLevel) {
         runAlertDialog(Alert::PlayCurrentLevel, currentLevel);
     } else if (level == currentLevel && GlobalSchedule::isNotes(Occasion::LevelTapped, level)) {
-        // SKIP-OFFER
+        open(make<PopDialog>(*this, rules::Offer::SkipLevel, level));
     } else {
         popupWrning(level);
     }
@@ -102,13 +105,13 @@ void LevelLayer::runSuccess([[maybe_unused]] int level) {
 
 void LevelLayer::showDayLibao() {
     GlobalSchedule::isLogin = false;
-    // CALENDAR
+    open(make<EverydayGifts>(*this), entrance::DropInFront);
 }
 
 void LevelLayer::initRaw() {
-    if (rules::isFreeGiftOnOffer()) return;  // FREE-GIFT
+    if (rules::isFreeGiftOnOffer()) return open(make<PopDialog>(*this, rules::Offer::FreeGift), entrance::DropInFront);
     if (showTutorialStep()) return;
-    if (!GlobalSchedule::is12Lingqu) return;  // HERO-PACK (dim 120)
+    if (!GlobalSchedule::is12Lingqu) return open(make<PopDialog>(*this, rules::Offer::HeroPack), HeroPackEntrance);
     if (GlobalSchedule::isLogin) showDayLibao();
 }
 

@@ -58,6 +58,7 @@ void BaseLayer::initBg() {
 }
 
 void BaseLayer::onEnterTransitionDidFinish() {
+    showPurchases();
     if (bars_) playMusic(sound::MenuMusic);
 }
 
@@ -99,6 +100,11 @@ void BaseLayer::updateMoneyOrExperienceOrDiamond(Currency currency, int delta) {
 void BaseLayer::useDiamond(int diamonds) {
     updateMoneyOrExperienceOrDiamond(Currency::Diamonds, -diamonds);
     if (bars_) bars_->top.useRunDiamond();
+}
+
+void BaseLayer::showPurchases() {
+    if (bars_) bars_->top.refresh();
+    setUpdateGiftsNum();
 }
 
 void BaseLayer::setUpdateNum() {

@@ -23,6 +23,9 @@ public:
     /// Shows that this many diamonds were spent, with one flying off.
     void useDiamond(int diamonds);
 
+    /// Catches up with a purchase, which may be credited at any moment and on any screen.
+    void showPurchases();
+
     // The badges of the upgrades, the gifts and the cities.
     void setUpdateNum();
     void setUpdateGiftsNum();

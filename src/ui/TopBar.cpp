@@ -32,10 +32,14 @@ TopBar::TopBar(Node& layer, Menu& menu, std::function<void()> moreGold, std::fun
       board_(layer.add(picture(Board).anchor(anchor::Top).at(screen.centre.x, screen.top).z(BoardZ))),
       gold_(layer.add(words("", font::Balance).anchor(anchor::Left).at(onBar(-250)).z(BalanceZ))),
       diamonds_(layer.add(words("", font::Balance).anchor(anchor::Left).at(onBar(160)).z(BalanceZ))) {
-    showBalance(*gold_, Currency::Gold);
-    showBalance(*diamonds_, Currency::Diamonds);
+    refresh();
     menu.add(button(MoreGold, std::move(moreGold)).anchor(anchor::Left).at(onBar(-310)));
     menu.add(button(MoreDiamonds, std::move(moreDiamonds)).anchor(anchor::Left).at(onBar(93)));
+}
+
+void TopBar::refresh() {
+    showBalance(*gold_, Currency::Gold);
+    showBalance(*diamonds_, Currency::Diamonds);
 }
 
 void TopBar::showChange(Currency currency, int delta) {

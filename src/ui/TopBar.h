@@ -14,6 +14,8 @@ public:
     double height() const { return board_->height(); }
     const Label& labelOf(Currency currency) const { return currency == Currency::Gold ? *gold_ : *diamonds_; }
 
+    /// Shows both balances as they are now.
+    void refresh();
     /// Shows the balance as it is now, with the change that led to it floating below.
     void showChange(Currency currency, int delta);
     /// A diamond flies from the bar, as when some were spent.

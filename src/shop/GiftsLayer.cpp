@@ -1,0 +1,153 @@
+#include "shop/GiftsLayer.h"
+
+#include <fmt/core.h>
+
+#include "rules/Gifts.h"
+#include "rules/Prices.h"
+#include "shop/EverydayGifts.h"
+#include "shop/PurchaseFlow.h"
+#include "ui/ScrollMenus.h"
+
+namespace game {
+namespace {
+
+enum Z { ShadeZ = 50, ListZ = 100 };
+constexpr double ListHeight = 2025;
+constexpr double ListMargin = 20;
+constexpr double RowGap = 5;
+constexpr Entrance ShopEntrance = entrance::Quick.atZ(entrance::DropInFront.z);
+constexpr Seconds ReloadFade = 2s;
+
+constexpr auto EmptyRow = "data_img_14_06_06_025.png";
+constexpr std::array PackRows{"data_img_14_06_06_021.png", "data_img_14_06_06_022.png", "data_img_14_06_06_023.png",
+                              "data_img_14_06_06_024.png"};
+constexpr auto LevelGiftEmblem = "data_img_06_07.png";
+constexpr auto BeforeLevels = "data_img_06_19.png";
+constexpr auto AfterLevels = "data_img_06_20.png";
+constexpr auto AllClaimed = "data_img_06_26.png";
+constexpr auto CalendarEmblem = "data_img_06_06.png";
+constexpr auto CalendarWords = "data_img_06_34.png";
+constexpr auto BonusEmblem = "data_img_06_01.png";
+constexpr auto BonusWords = "data_img_06_23.png";
+
+constexpr auto LevelNotReached = "key64";
+constexpr auto NoPurchaseYet = "key70";
+constexpr auto Exchanged = "key79";
+
+void addMark(Node& layer, const Node& row, std::string_view mark = art::GetMark) {
+    layer.add(picture(mark).at(row.point(0.83, 0.42)));
+}
+
+/// A picture of several lines of words, whose first stands on the row's first line.
+Draft<Sprite> wordsOn(const Node& row, std::string_view name) {
+    return picture(name).anchor(anchor::TopLeft).at(linePlace(row, 1) + Point(0, 24 * screen.artScale));
+}
+
+}  // namespace
+
+GiftsLayer::GiftsLayer() : BaseLayer(ScreenId::Gifts) {
+    add(make<ColourLayer>(black(180)).z(ShadeZ));
+    Rect view = betweenBars();
+    view.height -= ListMargin;
+    const double listHeight = std::max(ListHeight * screen.artScale, view.height);
+    const auto giftsView = add(make<ScrollView>(Axis::Vertical, view, Size(view.width, listHeight)).z(ListZ));
+    giftsMenu = giftsView->container().add(make<MyMenu>());
+    nextRowTop_ = {screen.centre.x, listHeight};
+    listGifts();
+    giftsView->scrollToTop();
+}
+
+void GiftsLayer::listGifts() {
+    levelGiftRow_ = addRow(EmptyRow, [this] { claimLevelGift(); });
+    levelGiftDetails_ = giftsMenu->add(make<Node>());
+    showLevelGift();
+    for (std::size_t index = 0; index < DiamondPacks.size(); ++index) {
+        addRow(PackRows[index], [this, index] { buyPack(DiamondPacks[index]); });
+    }
+    for (const Hoard hoard : {ChestOfGold, SackOfGold}) {
+        const auto row = addRow(EmptyRow, [this, hoard] { exchange(hoard); });
+        describeHoard(*giftsMenu, *row, hoard, priceTag(rules::diamonds(rules::Exchanges[hoard].diamonds)));
+        addMark(*giftsMenu, *row);
+    }
+    addCalendarRow();
+    addBonusRow();
+}
+
+Ref<MenuItem> GiftsLayer::addRow(std::string_view face, std::function<void()> onTap) {
+    const auto row = giftsMenu->add(button({face}, std::move(onTap)).anchor(anchor::Top).at(nextRowTop_));
+    nextRowTop_.y -= row->height() + RowGap * screen.artScale;
+    return row;
+}
+
+void GiftsLayer::addCalendarRow() {
+    const auto row = addRow(EmptyRow, [this] { open(make<EverydayGifts>(*this), ShopEntrance); });
+    giftsMenu->add(picture(CalendarEmblem).at(emblemPlace(*row)));
+    giftsMenu->add(wordsOn(*row, CalendarWords));
+    addMark(*giftsMenu, *row);
+}
+
+void GiftsLayer::addBonusRow() {
+    const auto row = addRow(EmptyRow, [this] { claimBonus(); });
+    giftsMenu->add(picture(BonusEmblem).at(emblemPlace(*row)));
+    giftsMenu->add(wordsOn(*row, BonusWords));
+    giftsMenu->add(priceTag(rules::FirstPurchaseBonus).at(linePlace(*row, 3)));
+    addMark(*giftsMenu, *row,
+            GlobalSchedule::firstPurchase() == FirstPurchase::BonusClaimed ? art::ClaimedStamp : art::GetMark);
+}
+
+void GiftsLayer::showLevelGift() {
+    Node& details = *levelGiftDetails_;
+    const Node& row = *levelGiftRow_;
+    details.removeAllChildren();
+    details.add(picture(LevelGiftEmblem).at(emblemPlace(row)));
+    const auto gift = store::nextLevelGift();
+    if (!gift) {
+        details.add(wordsOn(row, AllClaimed));
+        return;
+    }
+    const std::string levels = fmt::format("{}-{}", gift->level - store::LevelsPerGift + 1, gift->level);
+    details.add(
+        lineOf({picture(BeforeLevels), words(levels, font::Amount), picture(AfterLevels)}).at(linePlace(row, 1)));
+    details.add(priceTag(gift->reward).scale(1.3).at((linePlace(row, 2) + linePlace(row, 3)) * 0.5));
+    addMark(details, row);
+}
+
+void GiftsLayer::claimLevelGift() {
+    const auto gift = store::nextLevelGift();
+    if (!gift) return;
+    if (!rules::claimLevelGift()) return toast(*this, message(LevelNotReached, gift->level));
+    updateMoneyOrExperienceOrDiamond(gift->reward.currency, gift->reward.amount);
+    setUpdateGiftsNum();
+    showLevelGift();
+}
+
+void GiftsLayer::buyPack(rules::Pack pack) {
+    setMenuEnabeld(false);
+    add(make<PurchaseFlow>(pack, [this](const rules::PurchaseAnswer& answer) {
+        showChange(answer.credited);
+        announce(*this, answer);
+        setMenuEnabeld(true);
+    }));
+}
+
+void GiftsLayer::exchange(Hoard hoard) {
+    const rules::Exchange offer = rules::Exchanges[hoard];
+    if (!rules::exchange(offer)) return openDiamondOffer(ShopEntrance);
+    updateExperienceOrDiamond(offer.diamonds, offer.gold);
+    toast(*this, message(Exchanged));
+}
+
+void GiftsLayer::claimBonus() {
+    if (GlobalSchedule::firstPurchase() == FirstPurchase::NotMade) return toast(*this, message(NoPurchaseYet));
+    if (!rules::claimFirstPurchaseBonus()) return;
+    setUpdateGiftsNum();
+    updateMoneyOrExperienceOrDiamond(Currency::Gold, rules::FirstPurchaseBonus.amount);
+    goTo(scene(), ReloadFade);
+}
+
+void GiftsLayer::setMenuEnabeld(bool enabled) {
+    headMenu->setEnabled(enabled);
+    giftsMenu->setEnabled(enabled);
+}
+
+}  // namespace game
