@@ -2,6 +2,7 @@
 
 #include "engine/Caches.h"
 #include "engine/Services.h"
+#include "engine/TouchDispatcher.h"
 
 namespace engine {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 /// The front item below `group` that is visible, enabled and under the point. An inner menu minds its own.
 Ref<MenuItem> itemAt(const Node& group, Point point) {
     for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
-        if (!(*child)->isVisible() || dynamic_cast<const Menu*>(child->get())) continue;
+        if (!(*child)->isVisible() || (*child)->isDeaf() || dynamic_cast<const Menu*>(child->get())) continue;
         if (auto inner = itemAt(**child, point)) return inner;
         auto item = std::dynamic_pointer_cast<MenuItem>(*child);
         if (item && item->isEnabled() && item->worldBox().contains(point)) return item;
@@ -40,7 +41,7 @@ void Menu::ccTouchMoved(Point point) {
 void Menu::ccTouchEnded(Point) {
     const Ref<MenuItem> item = pressed_;
     press(nullptr);
-    if (item && isEnabled() && item->isEnabled() && item->isOnStage() && item->isShown()) item->activate();
+    if (item && isEnabled() && item->isEnabled() && TouchDispatcher::canReach(*item)) item->activate();
 }
 
 void Menu::press(Ref<MenuItem> item) {
