@@ -7,6 +7,10 @@
 #include "shop/BuyMoney.h"
 #include "shop/GiftsLayer.h"
 #include "shop/PopDialog.h"
+#include "strategy/guards/GuardManageLayer.h"
+#include "strategy/guards/GuardSelectDialog.h"
+#include "strategy/help/ListTech.h"
+#include "strategy/upgrades/UpgradeLayer.h"
 
 namespace game {
 namespace {
@@ -15,11 +19,11 @@ Routes::Scene barScreen(ScreenId id) {
     switch (id) {
         case ScreenId::LevelMap: return LevelLayer::scene();
 
-        case ScreenId::Upgrades: return nullptr;
+        case ScreenId::Upgrades: return UpgradeLayer::scene();
 
         case ScreenId::Cities: return nullptr;
 
-        case ScreenId::Guards: return nullptr;
+        case ScreenId::Guards: return GuardManageLayer::scene();
 
         case ScreenId::Exploration: return nullptr;
 
@@ -44,8 +48,11 @@ Routes routeTable() {
                            ExchangeReason why) { return make<BuyExperience>(opener, why); },
         .goldOffer = [](PopDialogDelegate& opener) { return make<PopDialog>(opener, rules::Offer::CheaperGold); },
 
-        .help = [](ListTechDialogDelegate&, int) { return nullptr; },
-        .teamSwap = [](GuardSelectDialogDelegate&, int, std::array<int, 3>) { return nullptr; },
+        .help = [](ListTechDialogDelegate& opener, int tab) { return make<ListTech>(opener, tab); },
+        .teamSwap =
+            [](GuardSelectDialogDelegate& opener, int replaced, std::array<int, 3> others) {
+                return make<GuardSelectDialog>(opener, GuardSelectDialog::TeamSwap{replaced, others});
+            },
     };
 }
 

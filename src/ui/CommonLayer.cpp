@@ -6,7 +6,8 @@ namespace game {
 
 void CommonLayer::open(const Ref<BaseDialog>& dialog, const Entrance& entrance) {
     if (!dialog) return;
-    dialog->setPosition(entrance.from == Entrance::Top ? Point(0, screen.top) : Point(screen.right, 0));
+    const Point starts[]{{0, screen.top}, {screen.right, 0}, {0, screen.bottom - screen.top}};
+    dialog->setPosition(starts[entrance.from]);
     dialog->setZ(entrance.z);
     add(dialog)->run(sequence(entrance.ease(moveTo(entrance.slide, {0, 0})), fadeTo(entrance.dimTime, entrance.dim)));
 }

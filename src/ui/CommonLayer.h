@@ -10,7 +10,7 @@ class BaseDialog;
 
 /// How a dialog comes in: it slides to its place, and then dims what lies behind it.
 struct Entrance {
-    enum From { Top, Right };
+    enum From { Top, Right, Bottom };
 
     From from = Top;
     Seconds slide = 0.7s;

@@ -18,6 +18,8 @@ struct Caption {
     Side side = Below;
     Placement placement = Placement::Centre;
     double scale = 1;
+
+    static Caption above(int number) { return {number, {}, Above}; }
 };
 
 /// The tutorial's pointing: darkness with a hole in it, a caption in a bubble, an arrow, and the hint that a tap goes

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "strategy/guards/GuardCard.h"
+#include "strategy/guards/GuardRefreshTechnical.h"
+#include "ui/BaseLayer.h"
+#include "ui/Lesson.h"
+#include "ui/RowList.h"
+
+namespace game {
+
+/// The guard screen: every guard of the player's, and the places that are still locked.
+class GuardManageLayer : public BaseLayer, public GuardRefreshTechnicalDelegate {
+public:
+    /// The list opens at the card of `focusGuardId`, or at its top.
+    static Ref<Scene> scene(int focusGuardId = 0) { return sceneOf<GuardManageLayer>(focusGuardId); }
+    explicit GuardManageLayer(int focusGuardId);
+
+    /// Null for a guard who isn't listed.
+    GuardCard* cardOf(int guardId) const;
+
+    void confirmBuy(int guardId, int diamonds) override;
+    void refreshData(int guardId, int gold) override;
+    void openLockConfirm(int guardId) override;
+    void setTouchEnabel(int guardId) override;
+    void runBaseAlert(RerollNews news, int gold) override;
+
+private:
+    void initGuardList();
+    void guardList();
+    void _update();
+
+    void buyStrength(int guardId);
+    void jieguCallback(int guardId);
+    void jinengCallback(int guardId);
+    void allBuyCallback();
+
+    // GuardManageTutorial.cpp
+    static void grantGiftIfDue();
+    void initRaw();
+    void rawRecruit1();
+    void rawRecruit2();
+    void rawRecruit3(bool introduce);
+    void promote(GuardCard& card);
+    /// Whether all these guards are listed. If so the first is scrolled into view and the bars are switched off.
+    bool beginLesson(std::initializer_list<int> guardIds);
+    void endLesson();
+
+    Ref<MenuItem> sellAll_;
+    Ref<RowList> list_;
+    std::map<int, Ref<GuardCard>> cards_;
+    Ref<ColourLayer> listCover_;
+    Ref<Lesson> lesson_ = add(make<Lesson>(*this));
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "strategy/help/ListTech.h"
+
+#include "strategy/guards/Steps.h"
+#include "strategy/help/HelpPages.h"
+
+namespace game {
+namespace {
+
+using enum HelpBlock::Length;
+
+struct TabArt {
+    std::string_view button;
+    std::string_view highlight;
+};
+
+constexpr std::array<TabArt, 4> Tabs{{
+    {"data_img_08_03.png", "data_img_08_02.png"},
+    {"data_img_08_05.png", "data_img_08_04.png"},
+    {"data_img_08_07.png", "data_img_08_06.png"},
+    {"data_img_08_09.png", "data_img_08_08.png"},
+}};
+
+constexpr HelpBlock PlayBlocks[]{{1, Short}, {2, Short}, {3, Long}, {4, Short}, {5, Short}, {6, Long}, {7, Long}};
+constexpr HelpBlock GuardBlocks[]{{8, Long}, {9, Short}, {10, Short}, {11, Short}, {12, Short}, {13, Short}};
+constexpr HelpBlock CityBlocks[]{{14, Short}, {15, Long}, {16, Long}, {17, Long}, {18, Long}, {19, Long}};
+
+constexpr int TouchPriority = -135;
+constexpr double TabBarHeight = 100;
+constexpr double FootHeight = 120;
+constexpr double TabPitch = 1.2;
+constexpr Seconds SlideTime = 0.2s;
+enum Z { PageZ = 1000, HighlightZ = 6000 };
+
+constexpr std::array EntryCaptions{79, 80, 81};
+constexpr int CloseCaption = 82;
+
+}  // namespace
+
+ListTech::ListTech(ListTechDialogDelegate& delegate, int tab) : BaseDialog(TouchPriority), delegate_(delegate) {
+    const double foot = screen.bottom + FootHeight * screen.artScale;
+    add(picture(art::Background).at(screen.centre).tint({90, 90, 110}));
+    initBarMenu({screen.left, foot, screen.right, screen.top - TabBarHeight - foot});
+    addHelpBlocks(*pages_[Play - 1].list, PlayBlocks);
+    addHelpBlocks(*pages_[Guards - 1].list, GuardBlocks);
+    firstSkill_ = addEncyclopedia(*pages_[Skills - 1].list);
+    addHelpBlocks(*pages_[Cities - 1].list, CityBlocks);
+    closeButton_ =
+        dialogMenu->add(button(art::Close, [this] { closeCallBack(); }).scale(0.8).at(screen.centre.x, foot / 2));
+    setVisiabTab(tab);
+    if (tab == Skills && isAtStep(Track::Cities, guardStep::Encyclopedia)) rawRecruit1(0);
+}
+
+void ListTech::initBarMenu(const Rect& view) {
+    for (int tab = Play; const TabArt& art : Tabs) {
+        Page& page = pages_.emplace_back();
+        page.button = dialogMenu->add(button({art.button}, [this, tab] { setVisiabTab(tab); }).anchor(anchor::Bottom));
+        const double fromMiddle = (tab - (Play + Cities) / 2.0) * TabPitch * page.button->width();
+        page.button->setPosition({screen.centre.x + fromMiddle, view.top() + 4});
+        page.highlight = add(picture(art.highlight).scale(0.9).at(page.button->box().centre()).z(HighlightZ).hidden());
+        page.list = add(make<RowList>(view).z(PageZ).hidden());
+        page.list->setTouchPriority(TouchPriority - 1);
+        ++tab;
+    }
+}
+
+void ListTech::setVisiabTab(int tab) {
+    for (int number = Play; const Page& page : pages_) {
+        const bool chosen = number++ == tab;
+        page.button->setVisible(!chosen);
+        page.highlight->setVisible(chosen);
+        page.list->setVisible(chosen);
+        if (!chosen) continue;
+        page.list->stopAllActions();
+        page.list->setPosition({screen.right, page.list->y()});
+        page.list->run(moveTo(SlideTime, {screen.left, page.list->y()}));
+    }
+}
+
+void ListTech::closeCallBack() {
+    if (isAtStep(Track::Cities, guardStep::Encyclopedia)) {
+        seveStep(Track::Cities, guardStep::Reroll);
+        delegate_.techCallback();
+    }
+    closeWith(moveTo(SlideTime, {screen.right, 0}));
+}
+
+void ListTech::rawRecruit1(std::size_t subStep) {
+    if (subStep == EntryCaptions.size()) return lesson_->demand(*closeButton_, {CloseCaption});
+    Rect hole = spotlight().holeOver(*firstSkill_);
+    hole.x = screen.centre.x - hole.width / 2;  // The page may still be sliding in.
+    lesson_->explain(hole, {EntryCaptions[subStep]}, [=, this] { rawRecruit1(subStep + 1); });
+}
+
+}  // namespace game

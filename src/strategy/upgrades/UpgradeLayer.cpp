@@ -1,0 +1,153 @@
+#include "strategy/upgrades/UpgradeLayer.h"
+
+#include <cmath>
+
+#include "shell/bridge/networkUtil.h"
+#include "shop/PopDialog.h"
+#include "ui/GradeRise.h"
+
+namespace game {
+namespace {
+
+using Outcome = rules::UpgradePurchase::Outcome;
+
+constexpr auto Dot = "xDot.png";
+constexpr auto Marker = "xDot2.png";
+constexpr auto AtTopGrade = "info1";
+constexpr auto LevelNeeded = "info3";
+constexpr Colour Shade = black(180);
+constexpr int SwipePriority = 1;
+constexpr double ShortestSwipe = 40;
+constexpr Seconds TurnTime = 0.15s;
+constexpr double DotsLift = 36;
+constexpr double DotPitch = 1.25;
+constexpr int DotOpacity = 140;
+enum Z { PagesZ = 400, DotsZ = 1000, CelebrationZ = 99998 };
+
+void report(networkUtil::UpgradeStep step, Upgrade upgrade) {
+    networkUtil::runEvent(networkUtil::Event::Upgrade, step, static_cast<int>(upgrade));
+}
+
+}  // namespace
+
+UpgradeLayer::UpgradeLayer() : BaseLayer(ScreenId::Upgrades) {
+    add(make<ColourLayer>(Shade));
+    initUI();
+    addDots();
+    listenForTouches(SwipePriority, Swallow::No);
+    initRaw();
+    networkUtil::runEvent(networkUtil::Event::Upgrade, networkUtil::UpgradesOpened);
+}
+
+void UpgradeLayer::initUI() {
+    const UpgradePage::Handlers handlers{.left = [this] { turnPage(-1); },
+                                         .right = [this] { rightMenuCallback(); },
+                                         .upgrade = [this] { mYmenuCallback(); }};
+    pageMenu_ = add(make<Menu>().z(PagesZ));
+    Point place = betweenBars().centre() + Point(0, DotsLift / 2);
+    for (const Upgrade upgrade : Upgrades) {
+        pages_.push_back(pageMenu_->add(make<UpgradePage>(upgrade, handlers).at(place)));
+        place.x += screen.size.width;
+    }
+}
+
+void UpgradeLayer::addDots() {
+    const double pitch = DotPitch * sizeOf(Dot).width * screen.artScale;
+    Point place(screen.centre.x - pitch * (Upgrades.size() - 1) / 2, betweenBars().y + DotsLift);
+    for (; dots_.size() < Upgrades.size(); place.x += pitch) {
+        dots_.push_back(add(picture(Dot).at(place).opacity(DotOpacity).z(DotsZ)));
+    }
+    marker_ = add(picture(Marker).z(DotsZ));
+    setDotPosition();
+}
+
+void UpgradeLayer::setDotPosition() {
+    marker_->setPosition(dots_.at(page_)->position());
+}
+
+bool UpgradeLayer::ccTouchBegan(Point point) {
+    swipeStart_ = point.x;
+    return betweenBars().contains(point);
+}
+
+void UpgradeLayer::ccTouchEnded(Point point) {
+    if (std::abs(point.x - swipeStart_) > ShortestSwipe) turnPage(point.x < swipeStart_ ? 1 : -1);
+}
+
+void UpgradeLayer::turnPage(int direction) {
+    const auto count = static_cast<int>(pages_.size());
+    const int reached = static_cast<int>(page_) + direction;
+    const int next = (reached + count) % count;
+    const auto offsetOf = [](int index) { return Point(-index * screen.size.width, 0); };
+    page_ = static_cast<std::size_t>(next);
+    pageMenu_->stopAllActions();
+    // Round the ring's seam the page comes in from beyond the row's other end.
+    if (next != reached) pageMenu_->setPosition(offsetOf(next - direction));
+    pageMenu_->run(moveTo(TurnTime, offsetOf(next)));
+    setDotPosition();
+}
+
+void UpgradeLayer::rightMenuCallback() {
+    if (lesson_->isRunning()) rawRecruit3();
+    turnPage(1);
+}
+
+void UpgradeLayer::mYmenuCallback() {
+    if (lesson_->isRunning()) return takeFreeUpgrade();
+    // While pages slide, the button under the finger may be that of the page that is leaving.
+    if (!pageMenu_->hasActions()) updateData(rules::UpgradeTerms::FullPrice);
+}
+
+void UpgradeLayer::updateData(rules::UpgradeTerms terms) {
+    const auto next = rules::upgradeState(upgrade()).next;
+    const auto [outcome, paid] = rules::buyUpgrade(upgrade(), terms);
+    switch (outcome) {
+        case Outcome::Bought:
+            report(networkUtil::Upgraded, upgrade());
+            showChange({-paid.gold, -paid.diamonds});
+            page().updateLabelString();
+            setUpdateNum();
+            runActionAnim(next->grade);
+            break;
+        case Outcome::TopGrade:
+            report(networkUtil::HighestGrade, upgrade());
+            alertPrompt2(text(UpgradeTexts, AtTopGrade));
+            break;
+        case Outcome::LevelTooLow:
+            report(networkUtil::LevelTooLow, upgrade());
+            alertPrompt2(text(UpgradeTexts, LevelNeeded, next->level));
+            break;
+        case Outcome::TooFewDiamonds:
+            report(networkUtil::UpgradeLacksDiamonds, upgrade());
+            openDiamondOffer(entrance::Drop);
+            break;
+        case Outcome::TooLittleGold:
+            report(networkUtil::UpgradeLacksGold, upgrade());
+            runBuyExperienceDialog();
+            break;
+    }
+}
+
+void UpgradeLayer::popAlertDialog() {
+    const rules::UpgradeState state = rules::upgradeState(upgrade());
+    if (!state.next || !GlobalSchedule::isNotesUpdate(upgrade(), state.current.grade)) return;
+    const Money cost = state.next->cost;
+    open(make<PopDialog>(*this, rules::Offer::CheaperUpgrade, cost.diamonds, cost.gold));
+}
+
+void UpgradeLayer::updateSuccess(int /*gold*/, int /*diamonds*/) {
+    updateData(rules::UpgradeTerms::Discounted);
+}
+
+void UpgradeLayer::runActionAnim(int newGrade) {
+    if (celebration_) {
+        celebration_->stopAllActions();
+        celebration_->run(sequence(moveBy(0.2s, {0, 150}), removeSelf()));
+    }
+    celebration_ = add(make<Node>().at(screen.centre).z(CelebrationZ));
+    celebration_->add(picture(illustrationOf(upgrade())).anchor(anchor::Bottom).opacity(0))->run(fadeIn(0.4s));
+    celebration_->add(make<GradeRise>(newGrade - 1, newGrade));
+    celebration_->run(sequence(delay(GradeRise::Duration), fadeOut(1s), removeSelf()));
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/Upgrade.h"
+#include "ui/Widgets.h"
+
+namespace game {
+
+inline constexpr auto UpgradeTexts = "data/cFont/mFonts.xml";
+
+std::string illustrationOf(Upgrade upgrade);
+
+/// What one upgrade does now, what its next grade brings and costs, and the buttons to buy it and to turn the page.
+class UpgradePage : public Node {
+public:
+    struct Handlers {
+        std::function<void()> left;
+        std::function<void()> right;
+        std::function<void()> upgrade;
+    };
+
+    UpgradePage(Upgrade upgrade, const Handlers& handlers);
+
+    /// Shows the upgrade as the save has it now.
+    void updateLabelString();
+
+    const Node& nameStrip() const { return *nameStrip_; }
+    const Node& costStrip() const { return *costStrip_; }
+    /// The present and the next effect, on the screen.
+    Rect effectsBox() const;
+    MenuItem& rightArrow() const { return *rightArrow_; }
+    MenuItem& upgradeButton() const { return *upgradeButton_; }
+
+private:
+    void addHeader(const Handlers& handlers);
+    void addStrips();
+    void addCosts();
+
+    Upgrade upgrade_;
+    Ref<Sprite> panel_;
+    Ref<Label> openGrades_;
+    Ref<MenuItem> rightArrow_;
+    Ref<Node> nameStrip_;
+    Ref<Label> effect_;
+    Ref<Label> nextEffect_;
+    Ref<Sprite> costStrip_;
+    Ref<Label> gold_;
+    Ref<Label> diamonds_;
+    Ref<Label> level_;
+    Ref<MenuItem> upgradeButton_;
+    Ref<Label> grade_;
+};
+
+}  // namespace game

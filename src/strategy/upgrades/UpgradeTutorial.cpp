@@ -1,0 +1,45 @@
+#include "shell/store/Database.h"
+#include "strategy/upgrades/UpgradeLayer.h"
+
+namespace game {
+namespace {
+
+// Steps of the main track.
+constexpr int FreeUpgradeDue = 6;
+constexpr int FreeUpgradeTaken = 7;
+
+enum Captions { TheName = 53, TheCosts, TheEffects, TakeIt, TurnThePage, BackToTheMap = 92 };
+
+constexpr Seconds TimeToAdmire = 2s;
+
+}  // namespace
+
+void UpgradeLayer::initRaw() {
+    if (isAtStep(Track::Main, FreeUpgradeDue)) rawRecruit1();
+}
+
+void UpgradeLayer::rawRecruit1() {
+    setBarsEnabled(false);
+    const auto takeIt = [this] { lesson_->demand(page().upgradeButton(), Caption::above(TakeIt)); };
+    const auto effects = [=, this] { lesson_->explain(page().effectsBox(), Caption::above(TheEffects), takeIt); };
+    const auto costs = [=, this] { lesson_->explain(page().costStrip(), Caption::above(TheCosts), effects); };
+    lesson_->explain(page().nameStrip(), {TheName}, costs);
+}
+
+void UpgradeLayer::takeFreeUpgrade() {
+    store::transaction([this] {
+        seveStep(Track::Main, FreeUpgradeTaken);
+        updateData(rules::UpgradeTerms::Free);
+    });
+    after(TimeToAdmire, [this] { rawRecruit2(); });
+}
+
+void UpgradeLayer::rawRecruit2() {
+    lesson_->demand(page().rightArrow(), {TurnThePage});
+}
+
+void UpgradeLayer::rawRecruit3() {
+    lesson_->demand(bottomBar().item(ScreenId::LevelMap), Caption::above(BackToTheMap));
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "ui/RowList.h"
+
+namespace game {
+namespace {
+
+constexpr Seconds GlideTime = 0.15s;
+
+}  // namespace
+
+RowList::RowList(const Rect& view, const Ref<Node>& rows)
+    : ScrollView(Axis::Vertical, view, {view.width, 0}), rows_(container().add(rows)) {
+    scrollToTop();
+}
+
+void RowList::hang(const Ref<Node>& row, double gap) {
+    row->setAnchor(anchor::Top);
+    row->setPosition({contentSize().width / 2, -length_ - gap});
+    setLength(length_ + gap + rows_->add(row)->height());
+}
+
+void RowList::clear() {
+    rows_->removeAllChildren();
+    setLength(0);
+}
+
+void RowList::setLength(double length) {
+    length_ = length;
+    container().setContentSize({contentSize().width, length});
+    rows_->setPosition({0, length});
+    scrollToTop();
+}
+
+void RowList::glideTo(double wanted) {
+    container().stopAllActions();
+    container().run(moveBy(GlideTime, {0, wanted - depth()}));
+}
+
+void RowList::glideTowards(double wanted) {
+    glideTo(std::max(0.0, std::min(wanted, length_ - contentSize().height)));
+}
+
+}  // namespace game

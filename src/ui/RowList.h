@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ScrollView.h"
+#include "ui/Widgets.h"
+
+namespace game {
+
+/// A list that scrolls up and down, of rows that hang one under the other. Depths are measured from its top.
+class RowList : public ScrollView {
+public:
+    /// `rows` becomes the parent of the rows: a scroll menu, if they have buttons.
+    explicit RowList(const Rect& view, const Ref<Node>& rows = make<Node>());
+
+    /// Centres the row `gap` below the last one.
+    template <class T>
+    Ref<T> append(const Draft<T>& row, double gap = 0) {
+        hang(row, gap);
+        return row;
+    }
+    void clear();
+
+    /// The depth that is at the top of the view.
+    double depth() const { return contentOffset().y + length_ - contentSize().height; }
+    static double depthOf(const Node& row) { return -row.y(); }
+    /// Scrolls there smoothly, even beyond the list's end.
+    void glideTo(double depth);
+    /// The same, as far as the list's ends allow.
+    void glideTowards(double depth);
+
+private:
+    void hang(const Ref<Node>& row, double gap);
+    void setLength(double length);
+
+    Ref<Node> rows_;
+    double length_ = 0;
+};
+
+}  // namespace game
