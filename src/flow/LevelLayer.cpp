@@ -1,5 +1,7 @@
 #include "flow/LevelLayer.h"
 
+#include "flow/StartGame.h"
+#include "flow/SuccessLayer.h"
 #include "rules/Gifts.h"
 #include "shop/EverydayGifts.h"
 #include "shop/PopDialog.h"
@@ -14,7 +16,7 @@ constexpr int RowsAboveCurrent = 3;
 constexpr Entrance HeroPackEntrance = entrance::DropInFront.dimmed(120);
 
 /// A tutorial step on the map: while `due`, the spotlight is on a level, or else on a button of the bottom bar.
-struct Lesson {
+struct MapLesson {
     bool (*due)();
     int caption;
     int level = 0;
@@ -30,7 +32,7 @@ bool citiesAt(int step) {
 }
 
 /// The first that is due is shown.
-constexpr Lesson Lessons[] = {
+constexpr MapLesson Lessons[] = {
     {.due = [] { return mainAt(1); }, .caption = 97, .level = 1},
     {.due = [] { return mainAt(7) && GlobalSchedule::isAtStep(Track::Hammer, 1); }, .caption = 93, .level = 16},
     {.due = [] { return mainAt(10) || citiesAt(3); }, .caption = 21, .screen = ScreenId::Cities},
@@ -95,12 +97,12 @@ void LevelLayer::tapLevel(int level) {
     }
 }
 
-void LevelLayer::popupWrning([[maybe_unused]] int level) {
-    // START-GAME
+void LevelLayer::popupWrning(int level) {
+    open(make<StartGame>(*this, PlayDescriptor{.targetId = level}));
 }
 
-void LevelLayer::runSuccess([[maybe_unused]] int level) {
-    // SUCCESS-LAYER
+void LevelLayer::runSuccess(int level) {
+    goTo(SuccessLayer::scene(level));
 }
 
 void LevelLayer::showDayLibao() {
@@ -116,7 +118,7 @@ void LevelLayer::initRaw() {
 }
 
 bool LevelLayer::showTutorialStep() {
-    const auto* lesson = std::ranges::find_if(Lessons, [](const Lesson& one) { return one.due(); });
+    const auto* lesson = std::ranges::find_if(Lessons, [](const MapLesson& one) { return one.due(); });
     if (lesson == std::end(Lessons)) return false;
     if (lesson->level != 0) return spotlightLevel(lesson->level, lesson->caption);
     leadTo(lesson->screen, lesson->caption);

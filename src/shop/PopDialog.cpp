@@ -18,7 +18,6 @@ constexpr int TouchPriority = -133;
 constexpr auto Title = "data_img_14_06_06_041.png";
 constexpr auto FreeGiftPicture = "data_img_01_201_40.png";
 constexpr std::array ReducedPrices{"data_img_14_06_06_003.png", "data_img_14_06_06_004.png"};
-constexpr ButtonArt PassLevel{"data_img_14_06_06_001.png", "data_img_14_06_06_001_2.png"};
 constexpr ButtonArt PlayLevel{"data_img_lo93s.png", "data_img_lo93d.png"};
 constexpr ButtonArt BuyPack{"data/lb/lingqu1.png", "data/lb/lingqu2.png"};
 constexpr ButtonArt ClosePack{"data/lb/gb1.png", "data/lb/gb2.png"};
@@ -87,7 +86,7 @@ void PopDialog::offerSkip(int level) {
     const auto price = lineOf({phrase(message(SkipPrice, level, rules::passPrice(level).amount), 1.2), diamond()});
     add(price.anchor(anchor::Centre).at(inset->point(0.5, 0.61)));
     add(phrase(message(SkipQuestion), 1.2).at(inset->point(0.5, 0.39)));
-    addChoice(*panel, PassLevel, PlayLevel, 1, [this, level] { skip(level); });
+    addChoice(*panel, art::PassLevel, PlayLevel, 1, [this, level] { skip(level); });
 }
 
 void PopDialog::offerUpgrade(Money fullPrice) {

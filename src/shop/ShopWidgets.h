@@ -16,6 +16,7 @@ inline constexpr auto PriceDiamond = "data_img_14_20_8iu.png";
 inline constexpr auto GetMark = "data_img_06_24.png";
 inline constexpr auto ClaimedStamp = "data_img_14_06_06_032.png";
 inline constexpr ButtonArt Buy{"data_img_14_08.png", "data_img_14_09.png"};
+inline constexpr ButtonArt PassLevel{"data_img_14_06_06_001.png", "data_img_14_06_06_001_2.png"};
 inline constexpr ButtonArt Cancel{"data_img_14_20.png", "data_img_14_21.png"};
 }  // namespace art
 

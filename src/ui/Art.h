@@ -24,6 +24,8 @@ inline constexpr auto Diamond = "data_img_02_35.png";
 inline constexpr auto Coin = "data_img_14_20_0lo.png";
 inline constexpr ButtonArt Ok{"data_img_97_15.png", "data_img_97_16.png"};
 inline constexpr ButtonArt Close{"data_img_97_13.png", "data_img_97_14.png"};
+inline constexpr ButtonArt Next{"data_img_97_09.png", "data_img_97_09_kd9.png"};
+inline constexpr ButtonArt Back{"data_img_97_10.png", "data_img_97_10_o09.png"};
 }  // namespace art
 
 namespace font {

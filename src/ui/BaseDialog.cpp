@@ -27,4 +27,11 @@ void BaseDialog::closeWith(Action departure) {
     run(sequence(fadeOut(0.1s), std::move(departure), removeSelf()));
 }
 
+Draft<MenuItem> BaseDialog::closingButton(ButtonArt art, std::function<void()> onward) {
+    return button(art, [this, onward = std::move(onward)] {
+        closeLayer();
+        onward();
+    });
+}
+
 }  // namespace game

@@ -25,6 +25,9 @@ protected:
     /// Closes as `closeLayer` does, but by another way out.
     void closeWith(Action departure);
 
+    /// A button that begins to close the dialog, and then calls `onward`.
+    Draft<MenuItem> closingButton(ButtonArt art, std::function<void()> onward);
+
     const Ref<Menu> dialogMenu;
 
 private:

@@ -5,6 +5,20 @@
 #include "shell/store/Guards.h"
 
 namespace game {
+namespace {
+
+constexpr double SmallestName = 0.75;
+
+/// `height` is that of the name's middle, as a fraction of the picture's.
+Draft<Sprite> named(const std::string& likeness, const std::string& name, double scale, double height) {
+    auto frame = picture(likeness).scale(scale);
+    const Rect inside({}, frame->contentSize());
+    const auto caption = label(name, font::Name).scale(std::max(1.0, SmallestName / scale));
+    frame->add(caption.fit({0.86 * inside.width, inside.height}).at(inside.point(0.5, height)));
+    return frame;
+}
+
+}  // namespace
 
 std::string portraitOf(int type, bool rested) {
     return fmt::format("data_img_04_00{}{}.png", std::clamp(type, 1, store::GuardTypeCount), rested ? "" : "_2");
@@ -22,11 +36,12 @@ std::string skillMedalOf(int skillId) {
     return fmt::format("skill_{}.png", skillId);
 }
 
-Draft<Sprite> portrait(int type, const std::string& name) {
-    auto frame = picture(portraitOf(type));
-    const Rect inside({}, frame->contentSize());
-    frame->add(label(name, font::Name).fit({0.86 * inside.width, inside.height}).at(inside.point(0.5, 0.145)));
-    return frame;
+Draft<Sprite> portrait(int type, const std::string& name, double scale) {
+    return named(portraitOf(type), name, scale, 0.145);
+}
+
+Draft<Sprite> namedKnight(int type, const std::string& name, double scale) {
+    return named(knightOf(type), name, scale, -0.06);
 }
 
 }  // namespace game

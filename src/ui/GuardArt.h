@@ -12,7 +12,9 @@ std::string knightOf(int type, int pose = 1);
 std::string skillTagOf(int skillId);
 std::string skillMedalOf(int skillId);
 
-/// At the art scale, with the name on its band.
-Draft<Sprite> portrait(int type, const std::string& name);
+/// At `scale` times the art scale, with the name on its band. However small the picture, the name stays legible.
+Draft<Sprite> portrait(int type, const std::string& name, double scale = 1);
+/// The same as a whole figure, with the name at its feet.
+Draft<Sprite> namedKnight(int type, const std::string& name, double scale);
 
 }  // namespace game

@@ -1,0 +1,79 @@
+#include "flow/result/BattleSuccess.h"
+
+#include "flow/LessonSteps.h"
+#include "flow/result/GuardCards.h"
+#include "rules/Exploration.h"
+#include "shell/store/Database.h"
+
+namespace game {
+namespace {
+
+constexpr ButtonArt TakeOver{"data_img_14_57.png", "data_img_14_58.png"};
+constexpr auto AllBattlesWon = "key53";
+constexpr auto BattlesLeft = "key57";
+constexpr Seconds ScreenFade = 1s;
+
+struct BattleLesson {
+    lesson::Step due;
+    lesson::Step next;
+    bool conquers;  ///< which of the two buttons its caption speaks of
+    int caption;
+};
+
+constexpr std::array Lessons{BattleLesson{lesson::FirstBattle, lesson::SecondBattle, false, 67},
+                             BattleLesson{lesson::SecondBattle, lesson::CityConquered, true, 69}};
+
+const BattleLesson* dueLesson() {
+    const auto found = std::ranges::find_if(Lessons, lesson::isAt, &BattleLesson::due);
+    return found == Lessons.end() ? nullptr : &*found;
+}
+
+std::string_view toastOf(rules::TakeOver outcome) {
+    if (outcome == rules::TakeOver::Done) return "key56";
+    return outcome == rules::TakeOver::AllCitiesOwned ? "key55" : "key59";
+}
+
+}  // namespace
+
+BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const PlayDescriptor& game) : SuccessDialog(delegate) {
+    const BattleLesson* due = dueLesson();
+    const auto team = store::transaction([&] {
+        if (due) lesson::advanceTo(due->next);
+        return rules::settleBattle(game.targetId, game.difficulty);
+    });
+    const int battlesLeft = game.battlesNeeded - game.battlesWon - 1;
+    const bool conquered = battlesLeft <= 0;
+
+    const auto teamInset = addInset(0.93, 0.49);
+    add(make<GuardCards>(Rect(teamInset->point(0, 0.08), Size(teamInset->width(), 0.88 * teamInset->height())), team,
+                         namedKnight));
+    const auto notice = words(conquered ? message(AllBattlesWon) : message(BattlesLeft, battlesLeft), font::Message);
+    add(notice.scale(1.25).at(addInset(0.46, 0.2)->point(0.5, 0.5)));
+    addCityTitle();
+    addButtons(game.targetId, conquered);
+
+    if (!due || due->conquers != conquered) return;
+    back_->setEnabled(false);
+    spotlight().showTargetx(*onward_, due->caption);
+}
+
+void BattleSuccess::addButtons(int cityId, bool conquered) {
+    const auto onward = conquered ? button(TakeOver, [this, cityId] { takeOver(cityId); })
+                                  : closingButton(art::Next, [this] { delegate_.runEnterLevel(); });
+    const auto back = button(art::Back, [] { goTo(ScreenId::Exploration, ScreenFade); });
+    onward_ = dialogMenu->add(onward.scale(0.9).anchor(anchor::Bottom).at(panel_->point(0.28, 0.06)));
+    back_ = dialogMenu->add(back.scale(0.9).anchor(anchor::Bottom).at(panel_->point(0.72, 0.06)));
+}
+
+void BattleSuccess::takeOver(int cityId) {
+    const rules::TakeOver outcome = rules::takeOver(cityId);
+    const bool done = outcome == rules::TakeOver::Done;
+    onward_->setEnabled(false);
+    back_->setEnabled(!done);
+    if (GlobalSchedule::isRawRecruit) spotlight().clear();
+    if (outcome != rules::TakeOver::NothingConquered)
+        alertPrompt(screen.centre, anchor::Bottom, message(toastOf(outcome)));
+    if (done) after(1s, [] { goTo(ScreenId::Cities, ScreenFade); });
+}
+
+}  // namespace game

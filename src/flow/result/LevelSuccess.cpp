@@ -1,0 +1,111 @@
+#include "flow/result/LevelSuccess.h"
+
+#include "flow/LessonSteps.h"
+#include "flow/UpdateWarning.h"
+#include "flow/result/ScoreBoard.h"
+#include "rules/Upgrades.h"
+#include "shell/store/Levels.h"
+#include "shop/PopDialog.h"
+
+namespace game {
+namespace {
+
+constexpr auto Title = "data_img_97_05.png";
+constexpr int FirstNoticeLevel = 4;
+constexpr int FirstOfferLevel = 14;
+constexpr int FirstUpgradeLevel = 15;
+constexpr int ToUpgradesCaption = 52;
+/// The stars and the medal fly in front of the buttons.
+constexpr int ScoreZ = 9999;
+
+/// After these levels the tutorial leads back to the map, and from there to a screen that has just opened.
+struct Excursion {
+    int level;
+    lesson::Step due;
+    lesson::Step onLeaving;
+    int caption;
+};
+
+constexpr std::array Excursions{Excursion{24, lesson::BeforeCities, lesson::ToCities, 20},
+                                Excursion{31, lesson::BeforeExploring, lesson::ToExploration, 58},
+                                Excursion{35, lesson::TeamIntroduced, lesson::ToGiftGuard, 74}};
+
+const Excursion* excursionAfter(int level) {
+    const auto found = std::ranges::find(Excursions, level, &Excursion::level);
+    return found != Excursions.end() && lesson::isAt(found->due) ? &*found : nullptr;
+}
+
+}  // namespace
+
+LevelSuccess::LevelSuccess(SuccessDialogDelegate& delegate, const LevelWin& win)
+    : SuccessDialog(delegate), level_(win.level) {
+    add(picture(Title).at(panel_->point(0.5, 1.02)));
+    addButtons(win.skipped);
+    dialogMenu->setEnabled(false);
+    ScoreBoard* const score = add(make<ScoreBoard>(panel_->box(), win).z(ScoreZ)).get();
+    after(1.2s, [this, score] { score->runScoreAction([this] { setMealLine(); }); });
+}
+
+void LevelSuccess::addButtons(bool skipped) {
+    const auto addButton = [this](ButtonArt art, double across, std::function<void()> onward) {
+        const auto item = closingButton(art, std::move(onward)).scale(0.9).anchor(anchor::Bottom);
+        return dialogMenu->add(item.at(panel_->point(across, 0.05)));
+    };
+    const bool hasNext = level_ < store::LevelCount;
+    if (hasNext) {
+        next_ =
+            addButton(art::Next, 0.72, [this, skipped] { skipped ? delegate_.toNext() : delegate_.runEnterLevel(); });
+    }
+    back_ = addButton(art::Back, hasNext ? 0.28 : 0.5, [this, skipped] {
+        if (const Excursion* excursion = excursionAfter(level_)) lesson::advanceTo(excursion->onLeaving);
+        skipped ? delegate_.toBack() : delegate_._backlevel();
+    });
+}
+
+void LevelSuccess::setMealLine() {
+    const bool unlocksUpgrade = !rules::newlyUnlockedGrades(level_).empty();
+    if (unlocksUpgrade) rules::recountOpenUpgrades();
+
+    const Excursion* excursion = excursionAfter(level_);
+    if (unlocksUpgrade && level_ >= FirstNoticeLevel && !excursion) {
+        after(0.4s, [this] { runupdateDialog(); });
+        return;
+    }
+    dialogMenu->setEnabled(true);
+    if (excursion) return pointAtBack(excursion->caption);
+    if (level_ == 1 && GlobalSchedule::isRawRecruit) return pointAtNext();
+    if (!isFirstUpgradeWaiting()) xinshoulibao();
+}
+
+void LevelSuccess::runupdateDialog() {
+    dialogMenu->setEnabled(true);
+    open(make<UpdateWarning>(*this, level_));
+}
+
+void LevelSuccess::_backlevelX() {
+    isFirstUpgradeWaiting() ? pointAtBack(ToUpgradesCaption) : xinshoulibao();
+}
+
+void LevelSuccess::xinshoulibao() {
+    if (level_ < FirstOfferLevel) return;
+    if (const auto offer = rules::nextOfferAfterWin()) {
+        open(make<PopDialog>(*this, *offer), entrance::DropInFront.dimmed(120));
+    }
+}
+
+bool LevelSuccess::isFirstUpgradeWaiting() const {
+    return level_ == FirstUpgradeLevel && lesson::isAt(lesson::ToUpgrades);
+}
+
+void LevelSuccess::pointAtNext() {
+    back_->setEnabled(false);
+    spotlight().drawTarget(next_->box());
+    spotlight().showArrow(next_->point(0.5, 1.9), Caption::Above);
+}
+
+void LevelSuccess::pointAtBack(int caption) {
+    next_->setEnabled(false);
+    spotlight().showTargetx(*back_, caption);
+}
+
+}  // namespace game

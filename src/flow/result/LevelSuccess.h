@@ -1,0 +1,30 @@
+#pragma once
+
+#include "flow/SuccessDialog.h"
+
+namespace game {
+
+/// The result of a numbered level: the score, then the notice of new upgrades or an offer, then the ways on.
+class LevelSuccess : public SuccessDialog, public UpdateWarningDelegate {
+public:
+    LevelSuccess(SuccessDialogDelegate& delegate, const LevelWin& win);
+
+    void _backlevelX() override;
+
+private:
+    void addButtons(bool skipped);
+    /// What follows the score.
+    void setMealLine();
+    void runupdateDialog();
+    void xinshoulibao();
+
+    bool isFirstUpgradeWaiting() const;
+    void pointAtNext();
+    void pointAtBack(int caption);
+
+    int level_;
+    Ref<MenuItem> next_;  ///< none after the last level
+    Ref<MenuItem> back_;
+};
+
+}  // namespace game

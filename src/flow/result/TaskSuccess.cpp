@@ -1,0 +1,79 @@
+#include "flow/result/TaskSuccess.h"
+
+#include "flow/LessonSteps.h"
+#include "flow/result/GradeRiseShow.h"
+#include "flow/result/GuardCards.h"
+#include "shell/store/Database.h"
+#include "ui/Lesson.h"
+
+namespace game {
+namespace {
+
+constexpr auto RecruitsTitle = "data_img_14_21_0o9p.png";
+constexpr auto PopularFeelings = "data_img_03_05.png";
+constexpr auto Flourishing = "data_img_03_04.png";
+constexpr auto NoRecruits = "noRecruits";
+constexpr int RecruitsCaption = 34;
+constexpr int GradeRiseZ = 5000;
+/// The part of the team's inset, at its foot, that is kept for the city's rewards.
+constexpr double RewardsShare = 0.24;
+
+}  // namespace
+
+TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, int cityId, int taskGrade, std::function<void()> onConfirm)
+    : SuccessDialog(delegate), teamInset_(addInset(0.93, 0.49)), recruitInset_(addInset(0.42, 0.17)) {
+    addCityTitle();
+    add(picture(RecruitsTitle).at(recruitInset_->point(0.5, 1.02)));
+    const auto confirm = closingButton(art::Ok, std::move(onConfirm)).scale(0.8).anchor(anchor::Bottom).hidden();
+    confirm_ = dialogMenu->add(confirm.at(panel_->point(0.5, 0.05)));
+    after(0.5s, [this, cityId, taskGrade] { ruanTask2(cityId, taskGrade); });
+}
+
+void TaskSuccess::ruanTask2(int cityId, int taskGrade) {
+    const bool isLesson = lesson::isAt(lesson::FirstTask);
+    const rules::TaskSettlement settlement = store::transaction([&] {
+        auto settled = rules::settleTask(cityId, taskGrade);
+        if (isLesson) std::ranges::for_each(std::array{lesson::FirstRecruits, lesson::BeforeCities}, lesson::advanceTo);
+        return settled;
+    });
+
+    const Rect inset = teamInset_->box();
+    const Rect cards(inset.point(0, RewardsShare), Size(inset.width, inset.height * (0.97 - RewardsShare)));
+    add(make<GuardCards>(cards, settlement.team, portrait));
+    showCityRewards(settlement);
+    showRecruits(settlement.recruits);
+    showGradeRises(settlement.team);
+    confirm_->setVisible(true);
+
+    if (!isLesson || settlement.recruits.empty()) return;
+    Lesson& teacher = *add(make<Lesson>(*this));
+    teacher.explain(*recruitInset_, Caption::above(RecruitsCaption), [&teacher] { teacher.end(); });
+}
+
+void TaskSuccess::showCityRewards(const rules::TaskSettlement& settlement) {
+    const auto show = [this](std::string_view name, int amount, double across) {
+        const auto icon = add(picture(name).scale(1.4).at(teamInset_->point(across, 0.13)));
+        add(words("+" + std::to_string(amount), font::Amount).anchor(anchor::Left).at(icon->point(1.1, 0.5)));
+    };
+    show(PopularFeelings, settlement.minxin, 0.29);
+    show(Flourishing, settlement.jingyan, 0.58);
+}
+
+void TaskSuccess::showRecruits(const std::vector<store::Guard>& recruits) {
+    constexpr double Pitch = 0.24;
+    if (recruits.empty()) add(words(message(NoRecruits), font::Message).at(recruitInset_->point(0.5, 0.45)));
+    double across = 0.5 - Pitch * static_cast<double>(std::ssize(recruits) - 1) / 2;
+    for (const store::Guard& recruit : recruits) {
+        add(portrait(recruit.type, recruit.name, 0.85).at(recruitInset_->point(across, 0.44)));
+        across += Pitch;
+    }
+}
+
+void TaskSuccess::showGradeRises(std::vector<rules::GuardReward> team) {
+    std::erase_if(team, [](const rules::GuardReward& reward) { return !reward.rise; });
+    if (team.empty()) return;
+    confirm_->setEnabled(false);
+    add(make<GradeRiseShow>(team, [this] { confirm_->setEnabled(true); }).z(GradeRiseZ));
+}
+
+}  // namespace game

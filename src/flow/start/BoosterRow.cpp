@@ -1,0 +1,53 @@
+#include "flow/start/BoosterRow.h"
+
+#include "rules/Boosters.h"
+#include "shell/GlobalSchedule.h"
+
+namespace game {
+namespace {
+
+constexpr auto Strip = "data_img_14_06_06_005.png";
+constexpr auto PlatePicture = "data_img_14_06_06_009.png";
+constexpr auto PriceMark = "data_img_14_06_06_012.png";
+constexpr auto TickedBox = "data_img_14_06_06_014.png";
+constexpr Size NumberRoom(80, 44);
+
+struct Look {
+    std::string_view icon;
+    std::string_view emptyBox;
+    int side;
+};
+
+constexpr std::array Looks{Look{"data_img_14_06_06_006.png", "data_img_14_06_06_011.png", -1},
+                           Look{"data_img_14_06_06_007.png", "data_img_14_06_06_010.png", 0},
+                           Look{"data_img_14_06_06_008.png", "data_img_14_06_06_013.png", 1}};
+
+}  // namespace
+
+BoosterRow::BoosterRow(Point top, bool open, const std::function<void(Booster)>& onTap) {
+    const auto strip = add(picture(Strip).scale(1, 1.7).anchor(anchor::Top).at(top));
+    for (const Booster booster : Boosters) {
+        const Look& look = Looks[indexOf(booster)];
+        const auto tap = [onTap, booster] { onTap(booster); };
+        const auto icon =
+            add(button({look.icon}, tap).anchor(anchor::Top).at(strip->point(0.5 + 0.33 * look.side, 0.93)));
+        const auto plate = add(button({PlatePicture}, tap).anchor(anchor::Top).at(icon->point(0.5, 0)));
+        const int price = rules::boosterPrice(booster).amount;
+        plates_[indexOf(booster)] = {add(picture(look.emptyBox).at(plate->point(0.5, 0.5))),
+                                     add(picture(PriceMark).at(plate->point(0.5, 0.5))),
+                                     add(words(price, font::Amount).anchor(anchor::Right).at(plate->point(0.89, 0.5)))};
+        if (open && GlobalSchedule::getForeverProp(booster) > 0) toggle(booster);
+    }
+}
+
+void BoosterRow::toggle(Booster booster) {
+    const int index = indexOf(booster);
+    const Plate& plate = plates_[index];
+    chosen_[index] = !chosen_[index];
+    plate.box->setPicture(chosen_[index] ? TickedBox : Looks[index].emptyBox);
+    plate.diamond->setVisible(false);
+    plate.number->setText("×" + std::to_string(GlobalSchedule::getForeverProp(booster)));
+    plate.number->shrinkToFit(NumberRoom);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "flow/LessonSteps.h"
+#include "flow/StartGame.h"
+#include "flow/start/TeamRow.h"
+#include "ui/Lesson.h"
+
+namespace game {
+namespace {
+
+constexpr auto FreePropsCaption = "data_img_03_1006.png";
+constexpr int TapStartCaption = 98;
+constexpr int SecondLevel = 2;
+
+struct Introduction {
+    const Node* (TeamRow::*target)() const;
+    int caption;
+};
+
+constexpr std::array Introductions{Introduction{&TeamRow::strip, 71}, Introduction{&TeamRow::firstSkill, 70},
+                                   Introduction{&TeamRow::swapButton, 72}};
+
+}  // namespace
+
+void StartGame::initRaw() {
+    if (lesson::isAt(lesson::FirstLevel)) return pointAtStart({.number = TapStartCaption});
+    if (isGivenLessonProps()) return pointAtStart({.picture = FreePropsCaption, .side = Caption::Above});
+    if (rules::introducesTeam(mission())) return introduceTeam(*add(make<Lesson>(*this)), 0);
+    if (isLedToStart()) pointAtStart({.number = TapStartCaption});
+}
+
+bool StartGame::isGivenLessonProps() const {
+    return std::ranges::any_of(std::array{lesson::FirstTask, lesson::FirstBattle, lesson::SecondBattle}, lesson::isAt);
+}
+
+bool StartGame::isLedToStart() const {
+    return (lesson::helpsOnRetry(game_.targetId) && (game_.replay || game_.targetId == SecondLevel)) ||
+           (lesson::isAt(lesson::UpgradeBought) && lesson::isAt(lesson::HammerUnlocked)) ||
+           (lesson::isAt(lesson::SecondUpgradeBought) && lesson::isAt(lesson::HammerLearnt));
+}
+
+void StartGame::pointAtStart(const Caption& caption) {
+    back_->setEnabled(false);
+    for (const auto& row : team_) row->setButtonsEnabled(false);
+    spotlight().showTarget(*start_, caption);
+}
+
+/// A step that has nothing to point at is left out.
+void StartGame::introduceTeam(Lesson& teacher, std::size_t step) {
+    if (step == Introductions.size() || team_.empty()) {
+        teacher.end();
+        return lesson::advanceTo(lesson::TeamIntroduced);
+    }
+    const auto goOn = [this, &teacher, step] { introduceTeam(teacher, step + 1); };
+    const Node* target = std::invoke(Introductions[step].target, team_.front());
+    target ? teacher.explain(*target, {.number = Introductions[step].caption}, goOn) : goOn();
+}
+
+}  // namespace game
