@@ -1,0 +1,82 @@
+#include "shop/BuyDiamond.h"
+#include "shop/ShopTest.h"
+
+namespace {
+
+using namespace game;
+using namespace support;
+
+constexpr auto PlainRow = "data_img_14_06_06_025.png";
+/// The rows that have that picture, from the top.
+enum Row { LevelGift, Chest, Sack, Calendar, Bonus };
+
+struct Gifts : ShopTest {
+    Gifts() { player.open(ScreenId::Gifts); }
+
+    Player& tapDay(int day) { return player.tap(art::OfferRow, day - 1); }
+};
+
+TEST_F(Gifts, LevelGiftsAreClaimedInOrderUpToTheLevelReached) {
+    player.shoot("shop-gifts");
+    for (const Money after : {Money(10000, 70), Money(15000, 70), Money(15000, 90)}) {
+        EXPECT_EQ(giftsBadge(), "1");
+        player.tap(PlainRow, LevelGift);
+        EXPECT_EQ(wallet(), after);
+    }
+    player.tap(PlainRow, LevelGift);
+    EXPECT_TRUE(seesText(message("key64", 40)));
+    EXPECT_TRUE(seesText("31-40"));
+    EXPECT_EQ(giftsBadge(), "0");
+    EXPECT_EQ(wallet(), Money(15000, 90));
+}
+
+TEST_F(Gifts, AFinishedLevelGiftRowChangesNothing) {
+    store::execute("update dayGifts set getdate = 1 where id between 31 and 45");
+    store::execute("update users set experience = 1");
+    veteran(160).open(ScreenId::Gifts).shoot("shop-gifts-last");
+    player.tap(PlainRow, LevelGift).tap(PlainRow, LevelGift).shoot("shop-gifts-all-claimed");
+    EXPECT_EQ(giftsBadge(), "1");
+    EXPECT_EQ(wallet(), Money(130000, 50));
+}
+
+TEST_F(Gifts, AnExchangeRowTradesAtOnceOrOpensTheShop) {
+    setWallet(0, 499);
+    player.tap(PlainRow, Chest);
+    EXPECT_TRUE(sees("key79"));
+    player.tap(PlainRow, Sack);
+    EXPECT_TRUE(showing<BuyDiamond>());
+    EXPECT_EQ(wallet(), Money(250000, 99));
+}
+
+TEST_F(Gifts, TheBonusFollowsTheFirstPurchaseOnce) {
+    player.tap(PlainRow, Bonus).shoot("shop-gifts-end");
+    EXPECT_TRUE(sees("key70"));
+    player.tap("data_img_14_06_06_024.png").tap(PlainRow, Bonus, 3s);
+    player.tap("data_img_14_06_06_024.png").tap(PlainRow, Bonus, 3s).shoot("shop-gifts-bonus-claimed");
+    EXPECT_EQ(wallet(), Money(60000, 90));
+    EXPECT_EQ(giftsBadge(), "1");
+}
+
+TEST_F(Gifts, TheCalendarGivesTodaysGiftAndSellsMissedOnes) {
+    player.quit().machine.clock.advance(48h);
+    player.start().open(ScreenId::Gifts);
+    setWallet(0, 4);
+    player.tap(PlainRow, Calendar).shoot("shop-calendar");
+    tapDay(1);
+    EXPECT_TRUE(sees("key82"));
+    tapDay(4);
+    EXPECT_TRUE(sees("key81"));
+    tapDay(2);
+    EXPECT_TRUE(showing<BuyDiamond>());
+    player.tap(art::Cancel).tap(art::Cancel);
+    EXPECT_EQ(wallet(), Money(0, 4));
+
+    for (const int day : {3, 3, 2, 2}) tapDay(day);
+    EXPECT_EQ(wallet(), Money(10000, 19));
+    EXPECT_THAT(GlobalSchedule::foreverProp, testing::ElementsAre(3, 0, 3, 0, 2, 0));
+    EXPECT_EQ(giftsBadge(), "2");
+    tapDay(30).wait(2s).shoot("shop-calendar-end").tap(art::Close);
+    EXPECT_EQ(giftsBadge(), "1");
+}
+
+}  // namespace
