@@ -21,7 +21,7 @@ BuyProp::BuyProp(BuyPropDelegate& delegate, StartMode mode, board::Prop prop)
     : ShoppingDialog(delegate), delegate_(delegate), prop_(prop), price_(priceOf(prop, mode)) {
     const auto panel = add(picture(art::Panel).at(screen.centre));
     add(picture(Title).at(panel->point(0.5, 0.98)));
-    const auto inset = add(picture(art::Inset).at(screen.centre));
+    const auto inset = add(picture(art::Inset).scale(1, 1.2).at(panel->point(0.5, 0.56)));
     const auto ware = picture(prop == board::Prop::Hammer ? HammerPicture : ColourChangePicture);
     add(ware.anchor(anchor::Left).at(inset->point(0.04, 0.5)));
 

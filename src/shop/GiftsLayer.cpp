@@ -108,7 +108,7 @@ void GiftsLayer::showLevelGift() {
     const std::string levels = fmt::format("{}-{}", gift->level - store::LevelsPerGift + 1, gift->level);
     details.add(
         lineOf({picture(BeforeLevels), words(levels, font::Amount), picture(AfterLevels)}).at(linePlace(row, 1)));
-    details.add(priceTag(gift->reward).scale(1.3).at((linePlace(row, 2) + linePlace(row, 3)) * 0.5));
+    details.add(priceTag(gift->reward).scale(1.1).at((linePlace(row, 2) + linePlace(row, 3)) * 0.5));
     addMark(details, row);
 }
 

@@ -73,6 +73,10 @@ Ref<Node> PopDialog::addFrame(double heightScale) {
     return panel;
 }
 
+Ref<Node> PopDialog::addInset(const Node& panel) {
+    return add(picture(art::Inset).scale(1, 1.1).at(panel.point(0.5, 0.55)));
+}
+
 void PopDialog::addChoice(const Node& panel, ButtonArt yes, ButtonArt no, double scale, std::function<void()> onYes) {
     const auto confirm = button(yes, std::move(onYes));
     const auto cancel = button(no, [this] { cancelMenuCallback(); });
@@ -82,17 +86,17 @@ void PopDialog::addChoice(const Node& panel, ButtonArt yes, ButtonArt no, double
 
 void PopDialog::offerSkip(int level) {
     const auto panel = addFrame();
-    const auto inset = add(picture(art::Inset).scale(1, 0.8).at(screen.centre));
+    const auto inset = addInset(*panel);
     const auto price = lineOf({phrase(message(SkipPrice, level, rules::passPrice(level).amount), 1.2), diamond()});
-    add(price.anchor(anchor::Centre).at(inset->point(0.5, 0.61)));
-    add(phrase(message(SkipQuestion), 1.2).at(inset->point(0.5, 0.39)));
+    add(price.anchor(anchor::Centre).at(inset->point(0.5, 0.59)));
+    add(phrase(message(SkipQuestion), 1.2).at(inset->point(0.5, 0.41)));
     addChoice(*panel, art::PassLevel, PlayLevel, 1, [this, level] { skip(level); });
 }
 
 void PopDialog::offerUpgrade(Money fullPrice) {
     const Money price{fullPrice.gold, rules::discounted(fullPrice.diamonds)};
     const auto panel = addFrame();
-    const auto inset = add(picture(art::Inset).at(screen.centre + Point(0, 20)));
+    const auto inset = addInset(*panel);
     const auto before = lineOf({phrase(message(FullPrice, fullPrice.diamonds), 1.1), diamond()});
     const auto now = lineOf(
         {phrase(message(ReducedPrice, price.diamonds), 1.1), diamond(), phrase(message(AfterReducedPrice), 1.1)});
@@ -116,8 +120,7 @@ void PopDialog::offerGold() {
 
 void PopDialog::offerFreeGift() {
     const auto panel = addFrame();
-    add(picture(art::Inset).at(screen.centre));
-    add(picture(FreeGiftPicture).at(screen.centre));
+    add(picture(FreeGiftPicture).at(addInset(*panel)->point(0.5, 0.5)));
     dialogMenu->add(button(art::Ok, [this] { takeFreeGift(); }).scale(0.8).at(panel->point(0.5, 0.15)));
 }
 

@@ -17,6 +17,7 @@ public:
 private:
     /// The panel under its ribbon.
     Ref<Node> addFrame(double heightScale = 1);
+    Ref<Node> addInset(const Node& panel);
     void addChoice(const Node& panel, ButtonArt yes, ButtonArt no, double scale, std::function<void()> onYes);
 
     void offerSkip(int level);

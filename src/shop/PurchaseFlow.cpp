@@ -8,12 +8,15 @@ namespace {
 /// Lets the sign be drawn before the billing service takes over.
 constexpr Seconds RequestDelay = 0.05s;
 constexpr Seconds PollInterval = 0.2s;
+constexpr auto Backing = "loadings_plate.png";
+constexpr int Behind = -1;
 constexpr auto PurchaseArrived = "key65";
 constexpr auto PurchaseFailed = "key80";
 
 }  // namespace
 
 PurchaseFlow::PurchaseFlow(rules::Pack pack, OnAnswer onAnswer) : pack_(pack), onAnswer_(std::move(onAnswer)) {
+    add(picture(Backing).at(screen.centre).z(Behind));
     after(RequestDelay, [this] { buyMoneyExcute2(); });
 }
 

@@ -8,6 +8,7 @@ namespace {
 constexpr auto DiamondFont = "data/cFont/mNumbers.fnt";
 constexpr std::array HoardPictures{"data_img_14_16.png", "data_img_14_15.png"};
 constexpr std::array HoardNames{"data_img_06_11.png", "data_img_06_10.png"};
+constexpr auto BeforePrice = "price_for.png";
 constexpr double PieceGap = 7;
 constexpr double LineHeight = 50;
 
@@ -46,14 +47,14 @@ void describeHoard(Node& layer, const Node& row, Hoard hoard, const Draft<Node>&
     layer.add(picture(HoardPictures[hoard]).at(emblemPlace(row)));
     layer.add(picture(HoardNames[hoard]).anchor(anchor::Left).at(linePlace(row, 1)));
     layer.add(priceTag(rules::gold(rules::Exchanges[hoard].gold)).at(linePlace(row, 2)));
-    layer.add(price.at(linePlace(row, 3)));
+    layer.add(lineOf({picture(BeforePrice), price}).at(linePlace(row, 3)));
 }
 
 Ref<Node> addHoardRow(Node& dialog, Menu& menu, Point top, Hoard hoard, const Draft<Node>& price,
                       std::function<void()> onBuy) {
     const auto row = dialog.add(picture(art::OfferRow).anchor(anchor::Top).at(top));
     describeHoard(dialog, *row, hoard, price);
-    menu.add(button(art::Buy, std::move(onBuy)).scale(0.82).anchor(anchor::BottomRight).at(row->point(0.975, 0.12)));
+    menu.add(button(art::Buy, std::move(onBuy)).scale(0.72).anchor(anchor::Right).at(row->point(0.975, 0.49)));
     return row;
 }
 
