@@ -7,6 +7,8 @@
 #include "shop/BuyMoney.h"
 #include "shop/GiftsLayer.h"
 #include "shop/PopDialog.h"
+#include "strategy/cities/SelectCityLayer.h"
+#include "strategy/exploration/ProbeCityLayer.h"
 #include "strategy/guards/GuardManageLayer.h"
 #include "strategy/guards/GuardSelectDialog.h"
 #include "strategy/help/ListTech.h"
@@ -21,11 +23,11 @@ Routes::Scene barScreen(ScreenId id) {
 
         case ScreenId::Upgrades: return UpgradeLayer::scene();
 
-        case ScreenId::Cities: return nullptr;
+        case ScreenId::Cities: return SelectCityLayer::scene();
 
         case ScreenId::Guards: return GuardManageLayer::scene();
 
-        case ScreenId::Exploration: return nullptr;
+        case ScreenId::Exploration: return ProbeCityLayer::scene();
 
         case ScreenId::Gifts: return GiftsLayer::scene();
 

@@ -17,14 +17,13 @@ constexpr auto OffMark = "data_img_07_13.png";
 constexpr ButtonArt SwitchTrack{"data_img_07_14.png"};
 constexpr ButtonArt Help{"data_img_07_03.png", "data_img_07_03_2.png"};
 constexpr ButtonArt Quit{"data_img_07_04.png", "data_img_07_04_2.png"};
-constexpr Colour Shade = black(180);
 constexpr int FirstHelpTab = 1;
-enum Z { ShadeZ = 50, RowZ = 100, KnobZ = 2001 };
+enum Z { RowZ = 100, KnobZ = 2001 };
 
 }  // namespace
 
 SettingLayer::SettingLayer() : BaseLayer(ScreenId::Settings) {
-    add(make<ColourLayer>(Shade).z(ShadeZ));
+    dimBackground();
     const auto addRow = [this](double rowsUp) {
         const double pitch = 0.93 * sizeOf(art::Strip).height * screen.artScale;
         return add(picture(art::Strip).at(screen.centre + Point(0, rowsUp * pitch)).z(RowZ))->box();

@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-constexpr auto CityTitle = "data_img_98_17.png";
 constexpr double InsetCorner = 24;
 
 }  // namespace
@@ -33,7 +32,7 @@ SuccessDialog::SuccessDialog(SuccessDialogDelegate& delegate)
 }
 
 void SuccessDialog::addCityTitle() {
-    add(picture(CityTitle).at(panel_->point(0.5, 1.02)));
+    add(picture(art::WellDone).at(panel_->point(0.5, 1.02)));
 }
 
 Ref<Node> SuccessDialog::addInset(double top, double bottom) {

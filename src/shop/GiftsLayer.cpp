@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-enum Z { ShadeZ = 50, ListZ = 100 };
+constexpr int ListZ = 100;
 constexpr double ListHeight = 2025;
 constexpr double ListMargin = 20;
 constexpr double RowGap = 5;
@@ -46,7 +46,7 @@ Draft<Sprite> wordsOn(const Node& row, std::string_view name) {
 }  // namespace
 
 GiftsLayer::GiftsLayer() : BaseLayer(ScreenId::Gifts) {
-    add(make<ColourLayer>(black(180)).z(ShadeZ));
+    dimBackground();
     Rect view = betweenBars();
     view.height -= ListMargin;
     const double listHeight = std::max(ListHeight * screen.artScale, view.height);

@@ -11,6 +11,7 @@ namespace {
 constexpr ToastStyle PlacedToast{font::Message, {40, 20}, 1.4s};
 constexpr ToastStyle CentredToast{font::Message, {60, 40}, 1.9s};
 constexpr Entrance FromTopBar = entrance::Drop.atZ(50000);
+constexpr Colour Shade = black(180);
 constexpr int HeadMenuZ = 2000;
 constexpr Seconds ScreenFade = 1s;
 constexpr Seconds BadgeRefresh = 4s;
@@ -55,6 +56,10 @@ BaseLayer::BaseLayer(ScreenId id) : BaseLayer() {
 
 void BaseLayer::initBg() {
     add(picture(art::Background).at(screen.centre).z(BackgroundZ));
+}
+
+void BaseLayer::dimBackground() {
+    add(make<ColourLayer>(Shade));
 }
 
 void BaseLayer::onEnterTransitionDidFinish() {

@@ -47,6 +47,8 @@ protected:
     explicit BaseLayer(ScreenId id);
 
     void initBg();
+    /// Darkens the background behind a screen's cards.
+    void dimBackground();
     void onEnterTransitionDidFinish() override;
 
     /// The room between the bars.

@@ -1,8 +1,8 @@
 #include "flow/result/BattleSuccess.h"
 
 #include "flow/LessonSteps.h"
+#include "flow/TakeOver.h"
 #include "flow/result/GuardCards.h"
-#include "rules/Exploration.h"
 #include "shell/store/Database.h"
 
 namespace game {
@@ -26,11 +26,6 @@ constexpr std::array Lessons{BattleLesson{lesson::FirstBattle, lesson::SecondBat
 const BattleLesson* dueLesson() {
     const auto found = std::ranges::find_if(Lessons, lesson::isAt, &BattleLesson::due);
     return found == Lessons.end() ? nullptr : &*found;
-}
-
-std::string_view toastOf(rules::TakeOver outcome) {
-    if (outcome == rules::TakeOver::Done) return "key56";
-    return outcome == rules::TakeOver::AllCitiesOwned ? "key55" : "key59";
 }
 
 }  // namespace
@@ -66,14 +61,9 @@ void BattleSuccess::addButtons(int cityId, bool conquered) {
 }
 
 void BattleSuccess::takeOver(int cityId) {
-    const rules::TakeOver outcome = rules::takeOver(cityId);
-    const bool done = outcome == rules::TakeOver::Done;
     onward_->setEnabled(false);
-    back_->setEnabled(!done);
+    back_->setEnabled(!takeOverCity(*this, cityId, ScreenFade));
     if (GlobalSchedule::isRawRecruit) spotlight().clear();
-    if (outcome != rules::TakeOver::NothingConquered)
-        alertPrompt(screen.centre, anchor::Bottom, message(toastOf(outcome)));
-    if (done) after(1s, [] { goTo(ScreenId::Cities, ScreenFade); });
 }
 
 }  // namespace game

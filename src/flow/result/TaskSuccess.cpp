@@ -10,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr auto RecruitsTitle = "data_img_14_21_0o9p.png";
-constexpr auto PopularFeelings = "data_img_03_05.png";
-constexpr auto Flourishing = "data_img_03_04.png";
 constexpr auto NoRecruits = "noRecruits";
 constexpr int RecruitsCaption = 34;
 constexpr int GradeRiseZ = 5000;
@@ -55,8 +53,8 @@ void TaskSuccess::showCityRewards(const rules::TaskSettlement& settlement) {
         const auto icon = add(picture(name).scale(1.4).at(teamInset_->point(across, 0.13)));
         add(words("+" + std::to_string(amount), font::Amount).anchor(anchor::Left).at(icon->point(1.1, 0.5)));
     };
-    show(PopularFeelings, settlement.minxin, 0.29);
-    show(Flourishing, settlement.jingyan, 0.58);
+    show(art::PopularFeelings, settlement.minxin, 0.29);
+    show(art::Flourishing, settlement.jingyan, 0.58);
 }
 
 void TaskSuccess::showRecruits(const std::vector<store::Guard>& recruits) {

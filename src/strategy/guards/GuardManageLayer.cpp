@@ -14,7 +14,6 @@ constexpr auto SparesSold = "key19";
 constexpr auto GuardSold = "key20";
 constexpr auto SkillsClosed = "key63";
 constexpr int SkillsOpenAtLevel = 25;
-constexpr Colour Shade = black(180);
 constexpr Colour Cover = black(230);
 enum Z { ListZ = 400, CoverZ = 600 };
 
@@ -26,7 +25,7 @@ void reportSale(networkUtil::Movement movement, networkUtil::Dismissal dismissal
 }  // namespace
 
 GuardManageLayer::GuardManageLayer(int focusGuardId) : BaseLayer(ScreenId::Guards) {
-    add(make<ColourLayer>(Shade));
+    dimBackground();
     grantGiftIfDue();
     initGuardList();
     if (const GuardCard* focus = cardOf(focusGuardId)) list_->glideTowards(RowList::depthOf(*focus));

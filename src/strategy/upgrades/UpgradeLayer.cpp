@@ -15,7 +15,6 @@ constexpr auto Dot = "xDot.png";
 constexpr auto Marker = "xDot2.png";
 constexpr auto AtTopGrade = "info1";
 constexpr auto LevelNeeded = "info3";
-constexpr Colour Shade = black(180);
 constexpr int SwipePriority = 1;
 constexpr double ShortestSwipe = 40;
 constexpr Seconds TurnTime = 0.15s;
@@ -31,7 +30,7 @@ void report(networkUtil::UpgradeStep step, Upgrade upgrade) {
 }  // namespace
 
 UpgradeLayer::UpgradeLayer() : BaseLayer(ScreenId::Upgrades) {
-    add(make<ColourLayer>(Shade));
+    dimBackground();
     initUI();
     addDots();
     listenForTouches(SwipePriority, Swallow::No);

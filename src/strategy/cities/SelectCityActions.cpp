@@ -1,0 +1,144 @@
+#include "flow/StartGame.h"
+#include "flow/SuccessDialog.h"
+#include "rules/Cities.h"
+#include "rules/Prices.h"
+#include "rules/Tasks.h"
+#include "shell/bridge/networkUtil.h"
+#include "strategy/cities/SelectCityLayer.h"
+#include "strategy/cities/Shows.h"
+#include "strategy/guards/GuardManageLayer.h"
+#include "strategy/guards/GuardSelectDialog.h"
+
+namespace game {
+namespace {
+
+using Milestone = networkUtil::Milestone;
+
+constexpr auto LastCityStays = "key60";
+
+void reportLevy(networkUtil::LevyOutcome outcome) {
+    networkUtil::runEvent(networkUtil::Event::Levy, outcome);
+}
+
+void reportAutoTask(int cityId, Milestone milestone, int reason = 0) {
+    networkUtil::setLevel(networkUtil::Play::AutoTask, cityId, milestone, reason);
+}
+
+Alert alertFor(rules::AutoTask::Outcome refusal) {
+    using enum rules::AutoTask::Outcome;
+    if (refusal == TooWeak) return Alert::GuardsTooWeak;
+    return refusal == NoRoom ? Alert::NoRoomForRecruits : Alert::GuardExhausted;
+}
+
+}  // namespace
+
+void SelectCityLayer::menuMoneyCallback(int cityId) {
+    lesson_->next();
+    const rules::Levy levy = rules::levy(cityId);
+    // A lesson that is taken again after a restart may find nothing to collect, and goes on all the same.
+    const bool complain = !lesson_->isRunning();
+    switch (levy.outcome) {
+        case rules::Levy::Outcome::Collected:
+            card(cityId).updatePopularFeelings(levy.popularFeelings);
+            card(cityId).setZhengshouTime();
+            _baseUpdate1();
+            runMoneyAction(cityId, levy.gold);
+            networkUtil::payMondy(networkUtil::Movement::Levy, levy.gold, GlobalSchedule::gold() - levy.gold);
+            return reportLevy(networkUtil::Levied);
+        case rules::Levy::Outcome::NoFeelingsLeft:
+            if (complain) runAlertDialog(Alert::NoGoodwill);
+            return reportLevy(networkUtil::NoFeelingLeft);
+        case rules::Levy::Outcome::CoolingDown:
+            if (!complain) return;
+            runAlertDialog(Alert::EndCooldown, levy.waitPrice.amount, cityId);
+            return reportLevy(networkUtil::CooldownRunning);
+    }
+}
+
+void SelectCityLayer::runMoneyAction(int cityId, int gold) {
+    setTouchEnableds(false);
+    add(make<LevyShow>(card(cityId).cityPicture().picture(), headBar().labelOf(Currency::Gold).position(),
+                       [this, gold] {
+                           setTouchEnableds(true);
+                           updateMoneyOrExperienceOrDiamond(Currency::Gold, gold);
+                           if (lesson_->isRunning() || !GlobalSchedule::isNotes(Occasion::LevyCollected)) return;
+                           open(routes.goldOffer(*this), entrance::DropInFront);
+                       }));
+}
+
+void SelectCityLayer::confirmBuy(int cityId, int diamonds) {
+    const Price price = rules::diamonds(diamonds);
+    if (!rules::endLevyCooldown(cityId, price)) return runAlertDialog(Alert::DiamondsMissing, rules::shortfall(price));
+    reportLevy(networkUtil::CooldownBoughtOff);
+    updateMoneyOrExperienceOrDiamond(Currency::Diamonds, -diamonds);
+    card(cityId).setZhengshouTime();
+}
+
+void SelectCityLayer::beginTaskCallback(int cityId) {
+    lesson_->next();
+    if (!rules::hasRoomForTask(cityId)) return runAlertDialog(Alert::NoRoomForRecruits);
+    const PlayDescriptor task{
+        .startMode = StartMode::Task, .targetId = cityId, .difficulty = store::city(cityId).grade};
+    open(make<StartGame>(*this, task));
+}
+
+void SelectCityLayer::autoTaskCallback(int cityId) {
+    lesson_->next();
+    reportAutoTask(cityId, Milestone::Begun);
+    const rules::AutoTask task = rules::startAutoTask(cityId);
+    if (task.outcome == rules::AutoTask::Outcome::Started) return autoTaskRunAction(cityId, task.team);
+    runAlertDialog(alertFor(task.outcome), 0, task.exhaustedGuardId);
+    reportAutoTask(cityId, Milestone::Failed, static_cast<int>(task.outcome));
+}
+
+void SelectCityLayer::autoTaskRunAction(int cityId, const std::vector<store::Guard>& team) {
+    std::vector<Ref<Sprite>> portraits;
+    for (const store::Guard& guard : team) {
+        if (const GuardPost* post = card(cityId).postOf(guard.id)) portraits.push_back(post->portrait());
+    }
+    const auto report = [cityId] { reportAutoTask(cityId, Milestone::Completed); };
+    const auto showResult = [this, cityId] {
+        setTouchEnableds(true);
+        open(SuccessDialog::ofAutoTask(*this, cityId, rules::pendingTask(cityId).jibie));
+    };
+    setTouchEnableds(false);
+    add(make<AutoTaskShow>(portraits, card(cityId).task().taskPicture(), report, showResult));
+}
+
+void SelectCityLayer::menuCallback(int cityId, int slot, int guardId) {
+    lesson_->next();
+    open(make<GuardSelectDialog>(*this, GuardSelectDialog::Station{cityId, slot, guardId}));
+    networkUtil::runEvent(networkUtil::Event::GuardStationed);
+}
+
+void SelectCityLayer::setPositionGuard(int fromCity, int cityId, int slot, int, int guardId) {
+    if (cards_.contains(fromCity)) {
+        if (GuardPost* former = card(fromCity).postOf(guardId)) former->vacate();
+        card(fromCity).updateAutoTask();
+    }
+    card(cityId).post(slot).welcome(store::guard(guardId));
+    card(cityId).updateAutoTask();
+    if (isAtStep(Track::Cities, AutoTaskStep)) initRawRecruit();
+}
+
+void SelectCityLayer::removeCityCallback(int cityId) {
+    if (rules::canGiveUpCity()) return runAlertDialog(Alert::GiveUpCity, 0, cityId);
+    alertPrompt(card(cityId).removeButton().worldBox().origin(), anchor::TopRight, message(LastCityStays));
+}
+
+void SelectCityLayer::backRemoveCity(int cityId) {
+    rules::giveUpCity(cityId);
+    rerefreshCity();
+}
+
+void SelectCityLayer::openLockConfirm(int cityId) {
+    if (!rules::unlockCitySlot(cityId)) return openDiamondOffer(entrance::Drop);
+    useDiamond(rules::UnlockPrice.amount);
+    rerefreshCity();
+}
+
+void SelectCityLayer::relaseToGM2(int guardId) {
+    goTo(GuardManageLayer::scene(guardId), 1s);
+}
+
+}  // namespace game

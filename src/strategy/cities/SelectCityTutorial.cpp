@@ -1,0 +1,118 @@
+#include "strategy/cities/SelectCityLayer.h"
+
+namespace game {
+namespace {
+
+constexpr int FirstCity = 1;
+constexpr int SecondCity = 2;
+constexpr double GaugeMargin = 8;
+
+/// Where the two tracks stand after the lessons that hand over to other screens.
+struct Steps {
+    int cities;
+    int main;
+};
+constexpr Steps AfterAutoTask{7, 11};
+constexpr Steps AfterSecondCity{11, 16};
+
+namespace caption {
+constexpr Caption FirstCity{22};
+constexpr Caption Grades{.picture = "data_img_03_1001.png"};
+constexpr Caption CitiesPay{23};
+constexpr Caption TapLevy{.picture = "data_img_03_1002.png"};
+constexpr Caption LevyCostsGoodwill{.picture = "data_img_03_1003.png"};
+constexpr Caption Cooldown{26};
+constexpr Caption Prosperity{27};
+constexpr Caption RaisingProsperity{28};
+constexpr Caption WinningGoodwill{29};
+constexpr Caption Tasks{.picture = "data_img_03_1004.png"};
+constexpr Caption TaskRewards{.picture = "data_img_03_1005.png"};
+constexpr Caption TapPlay{32};
+constexpr Caption FiguresRose{35};
+constexpr Caption TapGuards{36};
+constexpr Caption TapPost{42};
+constexpr Caption OnDuty{45};
+constexpr Caption TapAuto{46};
+constexpr Caption SecondCity{69};
+}  // namespace caption
+
+/// The upright strip of a card between two fractions of its width.
+Rect stripOf(const CityCard& city, double from, double to) {
+    const Rect card = city.worldBox();
+    return {card.point(from, 0), Size((to - from) * card.width, card.height)};
+}
+
+void saveSteps(Steps steps) {
+    GlobalSchedule::seveStep(Track::Cities, steps.cities);
+    GlobalSchedule::seveStep(Track::Main, steps.main);
+}
+
+}  // namespace
+
+void SelectCityLayer::initRawRecruit() {
+    if (isAtStep(Track::Cities, SecondCityStep)) return teachSecondCity();
+    if (!GlobalSchedule::isRawRecruit || !cards_.contains(FirstCity)) return;
+    switch (getStep(Track::Cities)) {
+        case LevyStep: return teachLevy(card(FirstCity));
+        case TaskStep: return teachTask(card(FirstCity));
+        case RewardsStep: return teachRewards(card(FirstCity));
+        case StationingStep: return teachStationing(card(FirstCity));
+        case AutoTaskStep: return teachAutoTask(card(FirstCity));
+    }
+}
+
+void SelectCityLayer::teachLevy(const CityCard& city) {
+    const Rect goodwill = city.popularFeelings().worldBox().grown(GaugeMargin);
+    const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
+    lesson_->play(
+        {
+            Script::tell(city.cityPicture(), caption::FirstCity),
+            Script::tell(city.cityPicture(), caption::Grades),
+            Script::tell(city.cityPicture(), caption::CitiesPay),
+            Script::askFor(city.levyButton(), caption::TapLevy),
+            {goodwill, caption::LevyCostsGoodwill},
+            Script::tell(city.levyButton(), caption::Cooldown),
+            {prosperity, caption::Prosperity},
+            {prosperity, caption::RaisingProsperity},
+            {.hole = goodwill,
+             .caption = caption::WinningGoodwill,
+             .onShow = [] { seveStep(Track::Cities, TaskStep); }},
+        },
+        [this] { initRawRecruit(); });
+}
+
+void SelectCityLayer::teachTask(const CityCard& city) {
+    lesson_->play({
+        {stripOf(city, 0.66, 1), caption::Tasks},
+        {city.task().taskBox(), caption::TaskRewards},
+        Script::askFor(city.task().beginButton(), caption::TapPlay),
+    });
+}
+
+void SelectCityLayer::teachRewards(const CityCard& city) {
+    lesson_->play({
+        {stripOf(city, 0, 0.6), caption::FiguresRose},
+        Script::askFor(bottomBar().item(ScreenId::Guards), caption::TapGuards),
+    });
+}
+
+void SelectCityLayer::teachStationing(const CityCard& city) {
+    lesson_->play({Script::askFor(city.post(0).slot(), caption::TapPost)});
+}
+
+void SelectCityLayer::teachAutoTask(const CityCard& city) {
+    lesson_->play(
+        {
+            Script::tell(city.post(0), caption::OnDuty),
+            Script::askFor(city.task().autoButton(), caption::TapAuto),
+        },
+        [] { saveSteps(AfterAutoTask); });
+}
+
+void SelectCityLayer::teachSecondCity() {
+    // A player who quit before the take-over has no such city yet, and the level map would send him here for ever.
+    if (!cards_.contains(SecondCity)) return saveSteps(AfterSecondCity);
+    lesson_->play({Script::tell(card(SecondCity), caption::SecondCity)}, [] { saveSteps(AfterSecondCity); });
+}
+
+}  // namespace game

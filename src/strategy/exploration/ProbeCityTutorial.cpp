@@ -1,0 +1,65 @@
+#include "strategy/exploration/ProbeCityLayer.h"
+
+namespace game {
+namespace {
+
+enum Step { ProbingStep = 7, FirstBattleStep, SecondBattleStep };
+
+constexpr int FirstPosition = 1;
+/// It takes two battles, one for each of the two steps that follow.
+constexpr int GradeOfFirstFind = 2;
+
+namespace caption {
+constexpr Caption TapScout{59};
+constexpr Caption NoLuck{60};
+constexpr Caption CityFound{61};
+constexpr Caption TapKeep{62};
+constexpr Caption Prosperity{63};
+constexpr Caption Battles{64};
+constexpr Caption TapFight{65};
+constexpr Caption FightOn{67};
+}  // namespace caption
+
+/// The figure with the icon before it.
+Rect holeAround(const Label& figure) {
+    const Rect box = figure.worldBox();
+    const double icon = 45 * screen.artScale;
+    return Rect(box.x - icon, box.y, box.width + icon, box.height).grown(10);
+}
+
+}  // namespace
+
+void ProbeCityLayer::initRawRecruit() {
+    if (isAtStep(Track::Cities, ProbingStep)) return teachProbing();
+    const PositionRow& camp = row(FirstPosition);
+    if (!camp.beginButton()) return;
+    if (isAtStep(Track::Cities, FirstBattleStep)) teachFirstBattle(camp);
+    if (isAtStep(Track::Cities, SecondBattleStep))
+        lesson_->play({Script::askFor(*camp.beginButton(), caption::FightOn)});
+}
+
+void ProbeCityLayer::teachProbing() {
+    const auto plantCity = [this] { lessonFind_.city = rules::findCity(GradeOfFirstFind); };
+    lesson_->play(
+        {
+            Script::askFor(*probe_, caption::TapScout),
+            {.hole = panel_->board().worldBox(), .caption = caption::NoLuck, .onShow = plantCity},
+            Script::askFor(*probe_, caption::TapScout),
+            Script::tell(panel_->board(), caption::CityFound),
+            Script::askFor(panel_->placeButton(), caption::TapKeep),
+        },
+        [this] {
+            seveStep(Track::Cities, FirstBattleStep);
+            if (!panel_->foundCity()) initRawRecruit();
+        });
+}
+
+void ProbeCityLayer::teachFirstBattle(const PositionRow& camp) {
+    lesson_->play({
+        {holeAround(*camp.flourishing()), caption::Prosperity},
+        Script::tell(camp, caption::Battles),
+        Script::askFor(*camp.beginButton(), caption::TapFight),
+    });
+}
+
+}  // namespace game
