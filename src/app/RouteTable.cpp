@@ -2,6 +2,7 @@
 
 #include "app/SettingLayer.h"
 #include "flow/LevelLayer.h"
+#include "play/OperateMainLayer.h"
 #include "shop/BuyDiamond.h"
 #include "shop/BuyExperience.h"
 #include "shop/BuyMoney.h"
@@ -42,7 +43,7 @@ Routes routeTable() {
     return {
         .barScreen = barScreen,
 
-        .play = [](const PlayDescriptor&) { return nullptr; },
+        .play = OperateMainLayer::scene,
 
         .diamondOffer = [](BuyDiamondDelegate& opener) { return make<BuyDiamond>(opener); },
         .diamondShop = [](BuyMoneyDelegate& opener) { return make<BuyMoney>(opener); },

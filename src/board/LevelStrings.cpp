@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/Settings.h"
 #include "engine/Texts.h"
+#include "shell/SettingKeys.h"
 
 namespace board {
 namespace {
@@ -20,9 +21,11 @@ struct Slot {
 };
 
 constexpr Slot Slots[] = {
-    {&LevelStrings::hex1, "hex1", "CHXDTAK863MKE4QD"},     {&LevelStrings::hex1_2, "hex1_2", "APFLM69RK15HY7CE"},
-    {&LevelStrings::hex1_3, "hex1_3", "IV0EVB761UMT1JZB"}, {&LevelStrings::hex1_4, "hex1_4", "ODAFVWK4053M65KN"},
-    {&LevelStrings::hex1_5, "hex1_5", "BL28ZZEJ54E435CW"},
+    {&LevelStrings::hex1, "hex1", game::setting::LevelStrings[0]},
+    {&LevelStrings::hex1_2, "hex1_2", game::setting::LevelStrings[1]},
+    {&LevelStrings::hex1_3, "hex1_3", game::setting::LevelStrings[2]},
+    {&LevelStrings::hex1_4, "hex1_4", game::setting::LevelStrings[3]},
+    {&LevelStrings::hex1_5, "hex1_5", game::setting::LevelStrings[4]},
 };
 
 constexpr int DefaultHouseBlood = 9;

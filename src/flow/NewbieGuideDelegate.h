@@ -1,0 +1,38 @@
+#pragma once
+
+#include "board/Square.h"
+#include "engine/Menu.h"
+
+namespace game {
+
+/// The tags by which the in-level tutorial finds what it points at.
+namespace playTag {
+// Children of the play screen.
+inline constexpr int MovesPanel = 9262;
+inline constexpr int WaterGauge = 5102000;
+// Children of its button menu.
+inline constexpr int HammerButton = 3046;
+inline constexpr int ColourChangeButton = 3047;
+/// The picker's item for red; the other colours follow in their order.
+inline constexpr int FirstColourItem = 7202;
+}  // namespace playTag
+
+/// How the in-level tutorial steers the play screen, once the level's opening is over.
+class NewbieGuideDelegate {
+public:
+    virtual ~NewbieGuideDelegate() = default;
+
+    /// Switches the button menu as a whole.
+    virtual void setTouchEnableds(bool /*enabled*/) {}
+    /// Switches each of its buttons.
+    virtual void setTouchEnabledsItem(bool /*enabled*/) {}
+    virtual engine::Menu* getMenu() { return nullptr; }
+    /// The colour picker's menu.
+    virtual engine::Menu* getPropMenu() { return nullptr; }
+    /// Switches the board's input.
+    virtual void setTouchX(bool /*enabled*/) {}
+    /// The colour that the colour-change lesson asks for.
+    virtual board::Type getTypes() { return board::Type::None; }
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "play/BoardGeometry.h"
+
+#include <algorithm>
+
+#include "play/GameLogic.h"
+#include "play/Street.h"
+
+namespace game::play {
+namespace {
+
+constexpr double PlayArtWidth = 640;
+constexpr double RoomForHud = 200;
+constexpr double ReachAbove = 20;
+
+}  // namespace
+
+BoardGeometry::BoardGeometry(const board::Board& board) {
+    const Size barrel = sizeOf(GameLogic::getDisplayBarrel({board::Type::Red}));
+    playScale = screen.right / PlayArtWidth;
+    leftBand = screen.right * 0.14;
+    cellWidth = (screen.right - leftBand + 7) / board::Side;
+    cellHeight = barrel.height;
+    barrelScaleX = cellWidth / barrel.width;
+    boardOrigin = {leftBand - 17, screen.top - board::Side * cellHeight - screen.artScale * RoomForHud};
+    boardBottomY = point({0, board.lowestRow()}, 0, 0).y;
+
+    const auto burning = std::ranges::count_if(board.fireLevels, [](int fire) { return fire > 0; });
+    houseHeight = Street::heightInLineUp() + 2.0 * static_cast<double>(burning);
+    flowBaseY = boardBottomY - houseHeight * 1.2 + screen.artScale * 10;
+}
+
+Point BoardGeometry::point(board::Coord cell, double across, double up) const {
+    return boardOrigin + Point((cell.column + across) * cellWidth, (cell.row + up) * cellHeight);
+}
+
+std::optional<board::Coord> BoardGeometry::cellAt(Point point) const {
+    const double column = (point.x - boardOrigin.x) / cellWidth;
+    const double row = (point.y - boardOrigin.y) / cellHeight;
+    if (!(column > 0 && column < board::Side && row > 0 && row < board::Side)) return std::nullopt;
+    return board::Coord{static_cast<int>(column), static_cast<int>(row)};
+}
+
+bool BoardGeometry::cancelsChain(Point point) const {
+    const Point offset = point - boardOrigin;
+    return std::min(offset.x, offset.y) < -cellWidth / 2 || offset.y > board::Side * cellHeight + ReachAbove;
+}
+
+}  // namespace game::play

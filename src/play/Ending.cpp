@@ -1,0 +1,119 @@
+// Winning, losing, and going on after a loss.
+#include "engine/Audio.h"
+#include "engine/Services.h"
+#include "flow/FailedDialog.h"
+#include "flow/SuccessDialog.h"
+#include "play/OperateMainLayer.h"
+#include "play/Sounds.h"
+#include "rules/Levels.h"
+#include "rules/Wallet.h"
+#include "shell/bridge/DataSynchroniz.h"
+#include "shell/store/Database.h"
+#include "shell/store/Levels.h"
+
+namespace game {
+namespace {
+
+using namespace play;
+
+constexpr auto WinBanner = "success01.png";
+constexpr auto LossBanner = "faild01.png";
+constexpr auto DiamondsSpent = "key62";
+constexpr auto GoldSpent = "key66";
+constexpr Seconds BannerDelay = 0.7s;
+constexpr Entrance ResultEntrance = entrance::Drop.dimmed(140, 0.4s);
+constexpr int LevelBeforeHammerLesson = 14;
+
+/// The medal is for houses that kept all their blood, and nothing in a game takes any.
+rules::LevelResult resultOf(int level, const board::Score& score) {
+    const auto [star2, star3] = store::starScores(level);
+    return {.level = level, .score = score.total(), .medal = true, .stars = score.stars(star2, star3)};
+}
+
+void record(const rules::LevelResult& result) {
+    store::transaction([&] {
+        if (result.level == LevelBeforeHammerLesson && GlobalSchedule::isAtStep(Track::Hammer, 0)) {
+            GlobalSchedule::seveStep(Track::Hammer, 1);
+        }
+        rules::recordWin(result);
+    });
+}
+
+}  // namespace
+
+void OperateMainLayer::runSuccess() {
+    stopPlay();
+    after(BannerDelay, [this] { showBanner(WinBanner, depth::WinBanner, sounds::WinBanner, [this] { runSuccess2(); }); });
+}
+
+void OperateMainLayer::runSuccess2() {
+    playSound(sounds::Result);
+    const board::Score score = board::settleWin(level_);
+    hud_->setBouts();
+    if (isNumberedLevel()) {
+        open(settleLevel(score), ResultEntrance);
+    } else {
+        open(SuccessDialog::ofCityPlay(*this, descriptor_), ResultEntrance);
+        DataSynchroniz::updateUlalArray7(GlobalSchedule::highestLevelPassed());
+    }
+    report(networkUtil::Milestone::Completed);
+}
+
+Ref<BaseDialog> OperateMainLayer::settleLevel(const board::Score& score) {
+    const rules::LevelResult result = resultOf(descriptor_.targetId, score);
+    record(result);
+    const auto [star2, star3] = store::starScores(result.level);
+    return SuccessDialog::ofLevel(*this, {result.level, star2, star3, score, result.medal});
+}
+
+void OperateMainLayer::runFaild() {
+    stopPlay();
+    after(BannerDelay, [this] { showBanner(LossBanner, depth::Banner, sounds::LossBanner, [this] { runFaild2(); }); });
+}
+
+void OperateMainLayer::runFaild2() {
+    open(make<FailedDialog>(*this, descriptor_, level_.fireSum()), ResultEntrance);
+    report(networkUtil::Milestone::Failed, level_.fireSum(), level_.hammerCount, level_.chColorCount);
+    if (isNumberedLevel()) GlobalSchedule::writeNotes(Note::LevelFailed, descriptor_.targetId);
+}
+
+void OperateMainLayer::excuteFaild(int moves, int price) {
+    if (!rules::spend(rules::gold(price))) return;
+    showSpent(rules::gold(price));
+    level_.resumeWith(moves);
+    hud_->setBouts();
+    hud_->buttonMenu().setEnabled(true);
+    playMusic(sounds::Music);
+}
+
+/// The level is stored as won together with the payment, so that quitting during the banner loses nothing.
+void OperateMainLayer::runFailedSuccess(int price) {
+    board::LevelState passed = level_;
+    if (level_.levelWon || !rules::payToPass(resultOf(descriptor_.targetId, board::settleWin(passed)))) return;
+    showSpent(rules::diamonds(price));
+    level_.levelWon = true;
+    runSuccess();
+}
+
+void OperateMainLayer::stopPlay() {
+    arm(std::nullopt);
+    hud_->buttonMenu().setEnabled(false);
+    audio().stopMusic();
+    audio().stopEffects();
+}
+
+void OperateMainLayer::showBanner(const char* name, int z, const char* sound, Then then) {
+    playSound(sound);
+    const auto banner = add(picture(name).scale(1.2).z(z));
+    const auto above = [&](double heights) { return Point(screen.centre.x, screen.top + banner->height() * heights); };
+    banner->setPosition(above(0.5));
+    banner->run(sequence(easeSineOut(moveTo(0.5s, screen.centre + Point(0, 50))), delay(1s),
+                         easeBackIn(moveTo(0.8s, above(0.87))), delay(0.1s), call(std::move(then)), removeSelf()));
+}
+
+void OperateMainLayer::showSpent(Price price) {
+    const auto key = price.currency == Currency::Gold ? GoldSpent : DiamondsSpent;
+    showToast(*this, screen.centre, anchor::Bottom, message(key, price.amount));
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "play/GameLogic.h"
+
+#include <fmt/format.h>
+
+#include "engine/Caches.h"
+#include "engine/Services.h"
+#include "engine/Sprite.h"
+
+namespace game::play {
+namespace {
+
+using namespace engine;
+
+constexpr std::array ColourNames{"Red", "Blue", "Green", "Brown", "Purple", "Black"};
+constexpr std::array KindSuffixes{"", "_water", "_Oil"};
+constexpr int BurstFrames = 9;
+constexpr Seconds BurstFrameTime = 0.07s;
+
+const char* nameOf(board::Type colour) {
+    return ColourNames.at(static_cast<std::size_t>(colour) - 1);
+}
+
+std::string burstName(std::string_view colour) {
+    return fmt::format("{}_BlastingAnim", colour);
+}
+
+std::string burstFrame(std::string_view colour, int number) {
+    return fmt::format("{}_Blasting{}.png", colour, number);
+}
+
+}  // namespace
+
+std::string GameLogic::getDisplayBarrel(const board::Square& square) {
+    return fmt::format("{}{}1.png", nameOf(square.colour), KindSuffixes[static_cast<std::size_t>(square.barrelKind)]);
+}
+
+std::string GameLogic::pickerItem(board::Type colour) {
+    return fmt::format("ch{}.png", nameOf(colour));
+}
+
+std::string GameLogic::firstBurstFrame(board::Type colour) {
+    return burstFrame(nameOf(colour), 1);
+}
+
+void GameLogic::initAnimaCache() {
+    for (const char* colour : ColourNames) {
+        Animation animation{.perFrame = BurstFrameTime};
+        for (int i = 1; i <= BurstFrames; ++i) animation.frames.push_back(frameCache().get(burstFrame(colour, i)));
+        animationCache().add(burstName(colour), std::move(animation));
+    }
+}
+
+void GameLogic::releaseAnim() {
+    for (const char* colour : ColourNames) animationCache().remove(burstName(colour));
+}
+
+Action GameLogic::burst(board::Type colour) {
+    return animate(*animationCache().find(burstName(nameOf(colour))));
+}
+
+}  // namespace game::play

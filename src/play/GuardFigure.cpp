@@ -1,0 +1,56 @@
+#include "play/GuardFigure.h"
+
+#include <fmt/format.h>
+
+namespace game::play {
+namespace {
+
+constexpr double HomeScale = 0.8;
+constexpr double FirstPlaceX = 150;
+constexpr double PlaceWidth = 130;
+constexpr double PlaceY = 60;
+constexpr Seconds LeapTime = 0.7s;
+
+}  // namespace
+
+GuardFigure::GuardFigure(Stage stage, int place, const store::Guard& guard)
+    : stage_(stage), name_(guard.name), home_(screen.left + (FirstPlaceX + place * PlaceWidth) * screen.artScale, PlaceY) {
+    const auto figure = picture(fmt::format("knight{}_1.png", guard.type)).scale(HomeScale);
+    figure_ = addFading(stage.host, figure.at(home_).anchor(anchor::Bottom).z(depth::Guard));
+    const auto name = words(name_, font::Name).scale(HomeScale).fit({(PlaceWidth - 8) * screen.artScale, PlaceY});
+    addFading(stage.host, name.at(home_ - Point(0, 5)).anchor(anchor::Top).z(depth::GuardName));
+}
+
+double GuardFigure::heightAtHome() const {
+    return figure_->contentSize().height * HomeScale * screen.artScale;
+}
+
+void GuardFigure::walk(Point target, Seconds time, Then then) const {
+    const double scale = 1.2 * stage_.geometry.playScale;
+    go(spawn(moveTo(time, keptOnScreen(target, scale)), scaleTo(time, scale)), std::move(then));
+}
+
+void GuardFigure::leap(Point target, Then then) const {
+    const double scale = 1.5 * stage_.geometry.playScale;
+    go(spawn(easeSineOut(moveTo(LeapTime, keptOnScreen(target, scale))), scaleTo(LeapTime, scale)), std::move(then));
+}
+
+void GuardFigure::stepOn(Point target, Seconds time, Then then) const {
+    go(moveTo(time, keptOnScreen(target, figure_->scaleX())), std::move(then));
+}
+
+void GuardFigure::runActionGuard() const {
+    figure_->run(sequence(delay(0.4s), spawn(moveTo(0.7s, home_), scaleTo(0.7s, HomeScale * screen.artScale))));
+}
+
+void GuardFigure::go(Action way, Then then) const {
+    figure_->stopAllActions();
+    figure_->setOpacity(Opaque);
+    figure_->run(sequence(std::move(way), call(std::move(then))));
+}
+
+Point GuardFigure::keptOnScreen(Point feet, double scale) const {
+    return {feet.x, std::min(feet.y, screen.top - figure_->contentSize().height * scale)};
+}
+
+}  // namespace game::play

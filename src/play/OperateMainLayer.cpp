@@ -1,0 +1,90 @@
+// The play screen's coming and going, and the opening of a level.
+#include "play/OperateMainLayer.h"
+
+#include "board/Props.h"
+#include "engine/Audio.h"
+#include "engine/Services.h"
+#include "play/GameLogic.h"
+#include "play/MainLogic.h"
+#include "play/Sounds.h"
+
+namespace game {
+namespace {
+
+using namespace play;
+
+constexpr int BoardPriority = -120;
+constexpr Coord ColourLessonCell{3, 4};
+/// The lesson that a restart of this level shows has a long chain, and no use for a prop.
+constexpr int LevelWithoutEarningOnReplay = 4;
+
+board::LevelState startOf(const PlayDescriptor& descriptor) {
+    board::LevelState level(board::Board::generate(board::LevelStrings::load(), descriptor.colours));
+    if (descriptor.targetId != LevelWithoutEarningOnReplay || !descriptor.replay) {
+        level.earning = board::propEarning(GlobalSchedule::highestLevelPassed(),
+                                           GlobalSchedule::upgradeEffect(Upgrade::HammerChain),
+                                           GlobalSchedule::upgradeEffect(Upgrade::ColourChangeChain));
+    }
+    return level;
+}
+
+}  // namespace
+
+OperateMainLayer::OperateMainLayer(const PlayDescriptor& descriptor)
+    : descriptor_(descriptor), level_(startOf(descriptor)), geometry_(level_.board) {
+    initBg();
+    listenForTouches(BoardPriority, Swallow::No);
+    report(networkUtil::Milestone::Begun);
+}
+
+void OperateMainLayer::onEnterTransitionDidFinish() {
+    GameLogic::initAnimaCache();
+    sounds::initSound();
+    street_.intiHome([this] { finshBg2(); });
+}
+
+void OperateMainLayer::onExit() {
+    GameLogic::releaseAnim();
+    sounds::unloadSound();
+}
+
+void OperateMainLayer::finshBg2() {
+    hud_.emplace(stage(), Hud::Taps{.pause = [this] { runPause(); },
+                                    .use = [this](Prop prop) { propCallback(prop); },
+                                    .buy = [this](Prop prop) { buyPropCallback(prop); }});
+    waterGauge_.emplace(stage(), BarrelType::Water);
+    oilGauge_.emplace(stage(), BarrelType::Oil);
+    picker_.emplace(stage(), [this](board::Type colour) { chPropCallback(colour); });
+    after(FadeInTime, [this] { finshHomeAnim(); });
+}
+
+void OperateMainLayer::finshHomeAnim() {
+    street_.drawHome();
+    MainLogic(stage()).drawBoard();
+    after(barrels_.initBarrel(), [this] { hud_->beginGameInfo([this] { beginGameInfo2(); }); });
+    brigade_.emplace(stage(), barrels_, street_, *hud_, [this] {
+        if (level_.claimWin()) runSuccess();
+    });
+}
+
+void OperateMainLayer::beginGameInfo2() {
+    boosters_.emplace(stage(), barrels_, *hud_, descriptor_.boosters, [this] { finshGameInfoAnim(); });
+}
+
+void OperateMainLayer::finshGameInfoAnim() {
+    audio().stopMusic();
+    playMusic(sounds::Music);
+    touchEnabled_ = true;
+    hud_->setMenuEnabelds(true);
+}
+
+void OperateMainLayer::report(networkUtil::Milestone milestone, int fires, int hammers, int colourChanges) const {
+    networkUtil::setLevel(static_cast<networkUtil::Play>(descriptor_.startMode), descriptor_.targetId, milestone, fires,
+                          hammers, colourChanges);
+}
+
+board::Type OperateMainLayer::getTypes() {
+    return level_.board.getSquare(ColourLessonCell).colour;
+}
+
+}  // namespace game

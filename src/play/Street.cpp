@@ -1,0 +1,114 @@
+#include "play/Street.h"
+
+#include <fmt/format.h>
+
+#include "play/Sounds.h"
+
+namespace game::play {
+namespace {
+
+constexpr auto Plate = "framex22.png";
+constexpr auto Cheer = "img_data_2009_11.png";
+constexpr Seconds MarkInterval = 0.4s;
+constexpr Seconds MoveTime = 0.7s;
+constexpr double MarkDrop = 55;
+constexpr int LargestEnlargedFire = 4;
+
+/// A house chars by the worst fire that it has had, and burns by what is left of that.
+std::string housePicture(int column, int peak, int fire) {
+    const int house = column + 1;
+    if (peak == 0) return fmt::format("Home{}1_1.png", house);
+    if (fire == peak) return fmt::format("Home{}.png", house);
+    return fmt::format("Home{}{}_{}.png", house, peak, peak - fire);
+}
+
+std::string markPicture(int fire) {
+    return fmt::format("xiabiao{}.png", fire);
+}
+
+Size houseSize() {
+    return sizeOf(housePicture(0, 1, 1));
+}
+
+double widthInLineUp() {
+    return screen.right / board::Side;
+}
+
+}  // namespace
+
+double Street::heightInLineUp() {
+    return houseSize().height * widthInLineUp() / houseSize().width;
+}
+
+void Street::intiHome(Then then) {
+    const board::LevelState& level = stage_.level;
+    Seconds wait{};
+    for (int column = 0; column < board::Side; ++column) {
+        houseSprites_[column] = stage_.host.add(sprite(housePicture(column, level.peakFires[column], level.fires[column]))
+                                                    .at(screen.left + column * widthInLineUp(), screen.centre.y)
+                                                    .anchor(anchor::BottomLeft)
+                                                    .scale(widthInLineUp() / houseSize().width)
+                                                    .visible(level.board.columnFlags[column])
+                                                    .z(depth::House));
+        if (level.fires[column] > 0) stage_.host.after(wait += MarkInterval, [this, column] { combustionFire(column); });
+    }
+    stage_.host.after(wait, [this, then] {
+        moveUnderBoard();
+        then();
+    });
+}
+
+void Street::combustionFire(int column) {
+    const int fire = stage_.level.fires[column];
+    fireMarks_[column] = stage_.host.add(sprite(markPicture(fire))
+                                             .at(houseSprites_[column]->point(0.5, 0))
+                                             .anchor(anchor::Bottom)
+                                             .scale(fire <= LargestEnlargedFire ? 1.4 : 1)
+                                             .z(depth::FireMark));
+}
+
+void Street::moveUnderBoard() const {
+    const double houseScale = (stage_.geometry.cellWidth + 5) / houseSize().width;
+    for (int column = 0; column < board::Side; ++column) {
+        houseSprites_[column]->run(spawn(moveTo(MoveTime, housePlace(column)), scaleTo(MoveTime, houseScale)));
+        if (fireMarks_[column]) fireMarks_[column]->run(spawn(moveTo(MoveTime, markPlace(column)), scaleTo(MoveTime, 1)));
+    }
+}
+
+void Street::drawHome() const {
+    for (int column = 0; column < board::Side; ++column) {
+        if (!stage_.level.board.columnFlags[column]) continue;
+        const auto plate = sprite(Plate).at(housePlace(column) + Point(0, 20)).anchor({0, 0.24}).z(depth::Tile);
+        addFading(stage_.host, plate.scale(stage_.geometry.barrelScaleX * 1.05), MoveTime);
+    }
+}
+
+void Street::updateHome(int column, int fire) {
+    houseSprites_[column]->setPicture(housePicture(column, stage_.level.peakFires[column], fire));
+    fireMarks_[column]->setVisible(fire > 0);
+    if (fire > 0) fireMarks_[column]->setPicture(markPicture(fire));
+}
+
+void Street::miehuoTieshi() {
+    const auto cheer = stage_.host.add(sprite(Cheer).scale(stage_.geometry.playScale).z(depth::Banner));
+    const Point outside(screen.left - cheer->width() * 0.6, splashPoint(0).y + 150);
+    cheer->setPosition(outside);
+    cheer->run(sequence(easeBackOut(moveTo(0.4s, {screen.centre.x, outside.y})), delay(0.4s),
+                        easeBackIn(moveTo(0.4s, outside)), removeSelf()));
+    playSound(sounds::fireLowered(cheers_++));
+}
+
+Point Street::splashPoint(int column) const {
+    return {stage_.geometry.columnX(column), stage_.geometry.flowBaseY + stage_.geometry.cellHeight / 2};
+}
+
+Point Street::housePlace(int column) const {
+    const BoardGeometry& geometry = stage_.geometry;
+    return {geometry.point({column, 0}, 0, 0).x, geometry.boardBottomY - geometry.houseHeight};
+}
+
+Point Street::markPlace(int column) const {
+    return {stage_.geometry.columnX(column), housePlace(column).y - MarkDrop};
+}
+
+}  // namespace game::play
