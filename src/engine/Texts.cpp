@@ -24,10 +24,10 @@ bool hasHugeWidth(std::string_view pattern) {
 
 }  // namespace
 
-std::string formatText(std::string_view pattern, std::initializer_list<int> numbers) {
+std::string formatText(std::string_view pattern, std::initializer_list<TextValue> values) {
     if (hasHugeWidth(pattern)) return std::string(pattern);
     fmt::dynamic_format_arg_store<fmt::printf_context> arguments;
-    for (const int number : numbers) arguments.push_back(number);
+    for (const TextValue& value : values) std::visit([&](auto each) { arguments.push_back(each); }, value);
     try {
         return fmt::vsprintf(fmt::string_view(pattern), arguments);
     } catch (const fmt::format_error&) {

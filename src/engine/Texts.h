@@ -3,19 +3,23 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
 
-/// Puts the numbers in the places of a pattern's "%d". A pattern that doesn't fit them comes back as it is.
-std::string formatText(std::string_view pattern, std::initializer_list<int> numbers);
+/// A number for a "%d", or words for a "%s".
+using TextValue = std::variant<int, std::string_view>;
+
+/// Puts the values in their places in a pattern. A pattern that doesn't fit them comes back as it is.
+std::string formatText(std::string_view pattern, std::initializer_list<TextValue> values);
 
 /// The text of a key in a dictionary among the assets. A missing key is reported and reads as empty.
 std::string text(std::string_view dictionaryName, std::string_view key);
 
-/// The same, with numbers in the places of its "%d".
+/// The same, with values in their places.
 template <class... More>
-std::string text(std::string_view dictionaryName, std::string_view key, int number, More... more) {
-    return formatText(text(dictionaryName, key), {number, more...});
+std::string text(std::string_view dictionaryName, std::string_view key, TextValue value, const More&... more) {
+    return formatText(text(dictionaryName, key), {value, more...});
 }
 
 }  // namespace engine

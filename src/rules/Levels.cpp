@@ -3,6 +3,7 @@
 #include "rules/Prices.h"
 #include "shell/GlobalSchedule.h"
 #include "shell/bridge/DataSynchroniz.h"
+#include "shell/bridge/networkUtil.h"
 #include "shell/store/Database.h"
 #include "shell/store/Gifts.h"
 #include "shell/store/Levels.h"
@@ -18,6 +19,7 @@ void markPassed(const LevelResult& result) {
     store::setLevelPassed(result.level, result.score, result.medal, result.stars);
     if (result.level <= GlobalSchedule::highestLevelPassed()) return;
     GlobalSchedule::setHighestLevelPassed(result.level);
+    game::networkUtil::loginGrade();
     if (GlobalSchedule::giftsNum2 == 0 && result.level % store::LevelsPerGift == 0) {
         GlobalSchedule::giftsNum2 = 1;
         ++GlobalSchedule::giftsNum;

@@ -25,8 +25,11 @@ void Toast::show(Node& owner, const std::string& text, const ToastStyle& style, 
     for (const auto& child : owner.children()) {
         if (auto* earlier = dynamic_cast<Toast*>(child.get())) earlier->retire();
     }
-    owner.add(make<Toast>(text, style).anchor(anchor).at(start).z(ToastZ))
-        ->run(sequence(moveBy(0.4s, {0, promptRise}), delay(style.wait),
+    const auto toast = owner.add(make<Toast>(text, style).anchor(anchor).at(start).z(ToastZ));
+    const Rect box = toast->box();
+    const double overhang = std::min(box.x - screen.left, 0.0) + std::max(box.right() - screen.right, 0.0);
+    toast->setPosition(start - Point(overhang, 0));
+    toast->run(sequence(moveBy(0.4s, {0, promptRise}), delay(style.wait),
                        spawn(moveBy(0.7s, {0, WholeRise - promptRise}), fadeOut(0.7s)), removeSelf()));
 }
 

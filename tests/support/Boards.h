@@ -22,6 +22,7 @@ struct Sketch {
     board::Perks perks{};
 
     board::LevelStrings strings() const;
+    operator board::LevelStrings() const { return strings(); }
     board::LevelState start() const;
 };
 

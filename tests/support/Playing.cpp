@@ -37,9 +37,9 @@ Point centreOf(board::Coord cell) {
     return playScreen().geometry().centre(cell);
 }
 
-void openBoard(Player& player, const Sketch& sketch, game::PlayDescriptor descriptor) {
-    sketch.strings().save();
-    descriptor.colours = sketch.colours;
+void openBoard(Player& player, const board::LevelStrings& strings, game::PlayDescriptor descriptor) {
+    strings.save();
+    descriptor.colours = strings.colourCount();
     game::goTo(OperateMainLayer::scene(descriptor));
     player.wait(Player::Frame);
 }

@@ -11,8 +11,8 @@ namespace support {
 game::OperateMainLayer& playScreen();
 Point centreOf(board::Coord cell);
 
-/// Stores the sketch's strings and goes straight to the play screen, at the start of its opening.
-void openBoard(Player& player, const Sketch& sketch, game::PlayDescriptor descriptor = {.targetId = 50});
+/// Stores the strings and goes straight to the play screen, at the start of its opening.
+void openBoard(Player& player, const board::LevelStrings& strings, game::PlayDescriptor descriptor = {.targetId = 50});
 
 /// Waits until the play screen shows and takes a move, or its level is over.
 void awaitTurn(Player& player);
