@@ -41,10 +41,10 @@ double secondsOf(Work work) {
 
 void openFullBoard(Player& player) {
     openBoard(player.start(), Sketch{.rows = Picture(board::Side, "r r~ r r r* r r r~"),
-                             .fires = "66666666",
-                             .moves = 99,
-                             .colours = 1,
-                             .perks = {.oilGauge = 2, .waterGauge = 5}});
+                                     .fires = "66666666",
+                                     .moves = 99,
+                                     .colours = 1,
+                                     .perks = {.oilGauge = 2, .waterGauge = 5}});
     awaitTurn(player);
     player.wait(5s);
 }
@@ -94,17 +94,17 @@ BENCHMARK(frameAtRest)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 

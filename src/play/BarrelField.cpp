@@ -23,7 +23,8 @@ Barrel& BarrelField::addBarrel(Coord cell) {
 
 void BarrelField::showBurst(Coord cell) const {
     const board::Type colour = stage_.square(cell).colour;
-    stage_.host.add(sprite(GameLogic::firstBurstFrame(colour)).at(stage_.geometry.centre(cell)).scale(2).z(depth::Burst))
+    stage_.host
+        .add(sprite(GameLogic::firstBurstFrame(colour)).at(stage_.geometry.centre(cell)).scale(2).z(depth::Burst))
         ->run(sequence(GameLogic::burst(colour), removeSelf()));
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "play/GameLogic.h"
 #include "flow/NewbieGuideDelegate.h"
+#include "play/GameLogic.h"
 
 namespace game::play {
 namespace {
@@ -60,7 +60,8 @@ void ColourPicker::open(Coord cell) {
     std::vector<Node*> offered;
     for (int i = 0; i < board::MaxColours; ++i) {
         hide(*items_[i]);
-        if (i < stage_.level.board.colourCount && colourAt(i) != stage_.square(cell).colour) offered.push_back(items_[i].get());
+        if (i < stage_.level.board.colourCount && colourAt(i) != stage_.square(cell).colour)
+            offered.push_back(items_[i].get());
     }
     const double radius = 1.2 * items_[0]->contentSize().width;
     const int count = static_cast<int>(offered.size());

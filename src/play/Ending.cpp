@@ -43,7 +43,8 @@ void record(const rules::LevelResult& result) {
 
 void OperateMainLayer::runSuccess() {
     stopPlay();
-    after(BannerDelay, [this] { showBanner(WinBanner, depth::WinBanner, sounds::WinBanner, [this] { runSuccess2(); }); });
+    after(BannerDelay,
+          [this] { showBanner(WinBanner, depth::WinBanner, sounds::WinBanner, [this] { runSuccess2(); }); });
 }
 
 void OperateMainLayer::runSuccess2() {

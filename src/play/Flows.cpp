@@ -35,7 +35,8 @@ void Flows::follow(std::size_t flow, const board::Legs& legs) {
 Action Flows::actionFor(const Leg& leg) const {
     const BoardGeometry& geometry = stage_.geometry;
     const auto downTheHouse = [&](double share) {
-        return moveTo(leg.duration, {geometry.columnX(leg.cell.column), geometry.boardBottomY - geometry.houseHeight * share});
+        return moveTo(leg.duration,
+                      {geometry.columnX(leg.cell.column), geometry.boardBottomY - geometry.houseHeight * share});
     };
     switch (leg.kind) {
         case Leg::Kind::Turn: return rotateBy(leg.duration, leg.degrees);

@@ -1,7 +1,7 @@
 #include "play/Gauge.h"
 
-#include "shell/GlobalSchedule.h"
 #include "flow/NewbieGuideDelegate.h"
+#include "shell/GlobalSchedule.h"
 
 namespace game::play {
 namespace {
@@ -27,9 +27,11 @@ Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == B
     const double scale = stage.geometry.barrelScaleX;
     const Point place(screen.left + stage.geometry.leftBand / 2 - 10,
                       screen.centre.y + sizeOf(art.frame).height * (1.5 - art.heightsLower * scale));
-    frame_ = addFading(stage.host, sprite(art.frame).at(place).anchor(anchor::Bottom).scale(scale).z(depth::Gauge).tag(art.tag));
+    frame_ = addFading(stage.host,
+                       sprite(art.frame).at(place).anchor(anchor::Bottom).scale(scale).z(depth::Gauge).tag(art.tag));
     frame_->setVisible(GlobalSchedule::highestLevelPassed() >= art.firstLevelPassed);
-    bar_ = stage.host.add(sprite(art.bar).at(frame_->point(0.5, 0.21)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
+    bar_ =
+        stage.host.add(sprite(art.bar).at(frame_->point(0.5, 0.21)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
 }
 
 void Gauge::show(const board::GaugeDrops& drops, std::function<void(Coord)> release) const {

@@ -15,7 +15,8 @@ public:
     /// Where its drops start.
     Point spout() const { return frame_->position(); }
 
-    /// Runs full once for each drop, telling `release` of those that have a target, and then fills to the level's count.
+    /// Runs full once for each drop, telling `release` of those that have a target, and then fills to the level's
+    /// count.
     void show(const board::GaugeDrops& drops, std::function<void(Coord)> release) const;
     /// Runs full without letting a drop go.
     void showFull() const;

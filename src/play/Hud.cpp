@@ -1,7 +1,7 @@
 #include "play/Hud.h"
 
-#include "play/Sounds.h"
 #include "flow/NewbieGuideDelegate.h"
+#include "play/Sounds.h"
 
 namespace game::play {
 namespace {
@@ -24,7 +24,8 @@ Hud::Hud(Stage stage, const Taps& taps)
       colourChange_(makePropButton(stage, *buttonMenu_, Prop::ColourChange, taps)) {
     const auto panel = picture(MovesPanel).at(screen.left, screen.top).anchor(anchor::TopLeft);
     movesPanel_ = addFading(stage.host, panel.z(depth::Hud).tag(playTag::MovesPanel));
-    pauseButton_ = addFading(*buttonMenu_, button(Pause, taps.pause).at(screen.right, screen.top).anchor(anchor::TopRight));
+    pauseButton_ =
+        addFading(*buttonMenu_, button(Pause, taps.pause).at(screen.right, screen.top).anchor(anchor::TopRight));
     setMenuEnabelds(false);
 }
 

@@ -20,7 +20,8 @@ void MainLogic::drawBoard() const {
     for (const Coord cell : board::AllCells) {
         if (!stage_.level.board.isPresent(cell)) continue;
         const auto tile = sprite(Tile).at(geometry.centre(cell)).z(depth::Tile);
-        drawFrame2(cell, *stage_.host.add(tile.scale(geometry.cellWidth / size.width, geometry.cellHeight / size.height)));
+        drawFrame2(cell,
+                   *stage_.host.add(tile.scale(geometry.cellWidth / size.width, geometry.cellHeight / size.height)));
     }
 }
 

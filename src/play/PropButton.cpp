@@ -21,7 +21,8 @@ struct PropArt {
 
 const PropArt& artOf(Prop prop) {
     static constexpr PropArt Hammer{"chuizi.png", "img_data_2009_12.png", -108, playTag::HammerButton};
-    static constexpr PropArt ColourChange{"img_data_2009_13.png", "img_data_2009_10.png", 50, playTag::ColourChangeButton};
+    static constexpr PropArt ColourChange{"img_data_2009_13.png", "img_data_2009_10.png", 50,
+                                          playTag::ColourChangeButton};
     return prop == Prop::Hammer ? Hammer : ColourChange;
 }
 
@@ -85,7 +86,8 @@ void PropButton::flyIn(Point from) const {
                            call([this] { refresh(); }), removeSelf()));
     };
     stage_.host.add(sprite(artOf(prop_).earned).at(from).scale(2 * scale).z(depth::Banner))
-        ->run(sequence(easeBackOut(scaleTo(0.2s, scale)), delay(0.4s), scaleTo(0.4s, 0.4 * scale), call(fly), removeSelf()));
+        ->run(sequence(easeBackOut(scaleTo(0.2s, scale)), delay(0.4s), scaleTo(0.4s, 0.4 * scale), call(fly),
+                       removeSelf()));
 }
 
 void PropButton::showGift(int amount, Then then) const {

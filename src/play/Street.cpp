@@ -44,13 +44,15 @@ void Street::intiHome(Then then) {
     const board::LevelState& level = stage_.level;
     Seconds wait{};
     for (int column = 0; column < board::Side; ++column) {
-        houseSprites_[column] = stage_.host.add(sprite(housePicture(column, level.peakFires[column], level.fires[column]))
-                                                    .at(screen.left + column * widthInLineUp(), screen.centre.y)
-                                                    .anchor(anchor::BottomLeft)
-                                                    .scale(widthInLineUp() / houseSize().width)
-                                                    .visible(level.board.columnFlags[column])
-                                                    .z(depth::House));
-        if (level.fires[column] > 0) stage_.host.after(wait += MarkInterval, [this, column] { combustionFire(column); });
+        houseSprites_[column] =
+            stage_.host.add(sprite(housePicture(column, level.peakFires[column], level.fires[column]))
+                                .at(screen.left + column * widthInLineUp(), screen.centre.y)
+                                .anchor(anchor::BottomLeft)
+                                .scale(widthInLineUp() / houseSize().width)
+                                .visible(level.board.columnFlags[column])
+                                .z(depth::House));
+        if (level.fires[column] > 0)
+            stage_.host.after(wait += MarkInterval, [this, column] { combustionFire(column); });
     }
     stage_.host.after(wait, [this, then] {
         moveUnderBoard();
@@ -71,7 +73,8 @@ void Street::moveUnderBoard() const {
     const double houseScale = (stage_.geometry.cellWidth + 5) / houseSize().width;
     for (int column = 0; column < board::Side; ++column) {
         houseSprites_[column]->run(spawn(moveTo(MoveTime, housePlace(column)), scaleTo(MoveTime, houseScale)));
-        if (fireMarks_[column]) fireMarks_[column]->run(spawn(moveTo(MoveTime, markPlace(column)), scaleTo(MoveTime, 1)));
+        if (fireMarks_[column])
+            fireMarks_[column]->run(spawn(moveTo(MoveTime, markPlace(column)), scaleTo(MoveTime, 1)));
     }
 }
 

@@ -30,7 +30,7 @@ void Toast::show(Node& owner, const std::string& text, const ToastStyle& style, 
     const double overhang = std::min(box.x - screen.left, 0.0) + std::max(box.right() - screen.right, 0.0);
     toast->setPosition(start - Point(overhang, 0));
     toast->run(sequence(moveBy(0.4s, {0, promptRise}), delay(style.wait),
-                       spawn(moveBy(0.7s, {0, WholeRise - promptRise}), fadeOut(0.7s)), removeSelf()));
+                        spawn(moveBy(0.7s, {0, WholeRise - promptRise}), fadeOut(0.7s)), removeSelf()));
 }
 
 void Toast::retire() {
