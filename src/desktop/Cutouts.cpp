@@ -1,6 +1,6 @@
 #include "desktop/Cutouts.h"
 
-#include "desktop/Pictures.h"
+#include "desktop/Raster.h"
 
 namespace desktop {
 namespace {
@@ -14,22 +14,20 @@ const engine::Pixels& Sheet::pixels() const {
     return pixels_;
 }
 
-std::shared_ptr<const Cutout> Cutouts::get(const Sheet& sheet, SDL_Rect part, int width, int height) {
-    const std::array key{sheet.id(), part.x, part.y, part.w, part.h, width, height};
+Cutout Cutouts::get(const Sheet& sheet, SDL_Rect part, int width, int height, double rotation, engine::Colour tint) {
+    const decltype(cutouts_)::key_type key{
+        {sheet.id(), part.x, part.y, part.w, part.h, width, height, tint.red, tint.green, tint.blue}, rotation};
     if (const auto known = cutouts_.find(key); known != cutouts_.end()) return known->second;
 
-    const auto surface = cutOut(sheet.pixels(), part, width, height);
-    auto texture = own(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return cutouts_[key] =
-               std::make_shared<Cutout>(Cutout{std::move(texture), surface->w * surface->h, isOpaque(*surface)});
+    auto upright = raster::cutOut(sheet.pixels(), part, width, height, tint);
+    return cutouts_[key] = rotation == 0 ? std::move(upright) : raster::turned(*upright, rotation);
 }
 
 void Cutouts::trim() {
     const auto isSpare = [](const auto& entry) { return entry.second.use_count() == 1; };
     int spareArea = 0;
     for (const auto& entry : cutouts_) {
-        if (isSpare(entry)) spareArea += entry.second->area;
+        if (isSpare(entry)) spareArea += entry.second->w * entry.second->h;
     }
     if (spareArea > SpareArea) std::erase_if(cutouts_, isSpare);
 }

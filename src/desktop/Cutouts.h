@@ -25,27 +25,19 @@ private:
     mutable engine::Pixels pixels_;
 };
 
-/// A part of a sheet at just the size at which it is shown.
-struct Cutout {
-    Owned<SDL_Texture> texture;
-    int area = 0;
-    bool opaque = false;
-};
+/// A part of a sheet just as it is shown, but for its opacity.
+using Cutout = std::shared_ptr<const SDL_Surface>;
 
-/// The cutouts in use and some recent ones. With them a picture is scaled once, not in every frame, and drawing it is
-/// a plain blit, the only kind that SDL's software renderer clips exactly.
+/// The cutouts in use and some recent ones, so that a picture is scaled and turned once, not in every frame.
 class Cutouts {
 public:
-    explicit Cutouts(SDL_Renderer& renderer) : renderer_(renderer) {}
-
     /// A negative width or height mirrors the part.
-    std::shared_ptr<const Cutout> get(const Sheet& sheet, SDL_Rect part, int width, int height);
+    Cutout get(const Sheet& sheet, SDL_Rect part, int width, int height, double rotation, engine::Colour tint);
     /// Drops the cutouts that nobody holds, once they take up too much room.
     void trim();
 
 private:
-    SDL_Renderer& renderer_;
-    std::map<std::array<int, 7>, std::shared_ptr<const Cutout>> cutouts_;
+    std::map<std::pair<std::array<int, 10>, double>, Cutout> cutouts_;
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/Desktop.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "desktop/FolderLock.h"
 #include "desktop/FrameLoop.h"
@@ -9,6 +10,8 @@
 
 namespace desktop {
 namespace {
+
+constexpr auto IconFile = "icon.png";
 
 class SystemClock final : public engine::Clock {
 public:
@@ -21,13 +24,20 @@ void report(const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", GameTitle, line.c_str());
 }
 
+/// Left to itself, the allocator comes to keep freed pictures, a quarter of the game's memory, for good.
+void returnLargeBlocksWhenFreed() {
+    constexpr int Large = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, Large);
+    mallopt(M_TRIM_THRESHOLD, 2 * Large);
+}
+
 void play(engine::Application& application, const std::filesystem::path& assetFolder,
           const std::filesystem::path& playerFolder) {
     const FolderLock lock(playerFolder);
     if (lock.refused()) throw std::runtime_error("the game is already running with " + playerFolder.string());
 
     const Display display;
-    Window window;
+    Window window(assetFolder / IconFile);
     Speaker speaker(report);
     const SystemClock clock;
     engine::Engine engine({window.renderer(), speaker, clock, assetFolder, playerFolder, report, FrameLoop::wake});
@@ -39,6 +49,7 @@ void play(engine::Application& application, const std::filesystem::path& assetFo
 
 int run(engine::Application& application, const std::filesystem::path& assetFolder,
         const std::filesystem::path& playerFolder) {
+    returnLargeBlocksWhenFreed();
     try {
         play(application, assetFolder, playerFolder);
         return EXIT_SUCCESS;

@@ -1,5 +1,6 @@
 #include "desktop/GpuPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -13,6 +14,19 @@ using engine::Point;
 
 /// Enlarged by more than this, plain textures look soft enough to be worth four times the memory.
 constexpr double DenseScale = 1.15;
+
+/// Only such colours can be interpolated without a fringe around their shapes.
+SDL_Color premultiplied(engine::Colour colour) {
+    const auto scaled = [&](int value) { return static_cast<Uint8>(value * colour.alpha / SDL_ALPHA_OPAQUE); };
+    return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), colour.alpha};
+}
+
+void premultiply(engine::Pixels& pixels) {
+    for (auto pixel = pixels.rgba.begin(); pixel != pixels.rgba.end(); pixel += sizeof(SDL_Color)) {
+        const SDL_Color colour = premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
+        std::ranges::copy(std::array{colour.r, colour.g, colour.b}, pixel);
+    }
+}
 
 /// A texture on the graphics card, sent there when it is first drawn.
 class GpuTexture final : public engine::Texture {
@@ -41,11 +55,6 @@ private:
     std::function<engine::Pixels()> decode_;
     mutable Owned<SDL_Texture> texture_;
 };
-
-SDL_Color premultiplied(engine::Colour colour) {
-    const auto scaled = [&](int value) { return static_cast<Uint8>(value * colour.alpha / SDL_ALPHA_OPAQUE); };
-    return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), colour.alpha};
-}
 
 SDL_FPoint single(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};

@@ -3,9 +3,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "desktop/Pictures.h"
+#include "desktop/Raster.h"
 #include "engine/Errors.h"
 
 namespace desktop {
@@ -26,21 +26,10 @@ double snapped(double length, int natural) {
     return length <= natural && length >= natural * NaturalScale ? natural : length;
 }
 
-/// The upright box around a rotated one, with a margin for the smoothed edges.
-SDL_Rect turned(SDL_Rect box, double degrees) {
-    const double sine = std::abs(std::sin(degrees * std::numbers::pi / 180));
-    const double cosine = std::abs(std::cos(degrees * std::numbers::pi / 180));
-    const Size size(box.w * cosine + box.h * sine, box.w * sine + box.h * cosine);
-    return rounded(around(Rect(box.x, box.y, box.w, box.h).centre(), size).grown(3));
-}
-
 }  // namespace
 
 Painter::Painter(int width, int height)
-    : canvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))),
-      renderer_(own(SDL_CreateSoftwareRenderer(canvas_.get()))),
-      cutouts_(*renderer_),
-      white_(whitePixel) {}
+    : canvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))), white_(whitePixel) {}
 
 engine::Pixels Painter::decodePicture(const std::filesystem::path& file) {
     return desktop::decodePicture(file);
@@ -56,9 +45,8 @@ void Painter::present(Size virtualScreen, std::span<const engine::Quad> quads) {
     for (const auto& quad : quads) plan(quad, virtualScreen, strokes);
 
     const SDL_Rect area = changedArea(strokes);
-    paint({.target = area, .colour = engine::black(), .bounds = area}, area);
+    SDL_FillRect(canvas_.get(), &area, 0);
     for (const auto& stroke : strokes) paint(stroke, area);
-    SDL_RenderFlush(renderer_.get());
 
     shown_ = std::move(strokes);
     cutouts_.trim();
@@ -69,8 +57,8 @@ void Painter::savePng(const std::filesystem::path& file) const {
 }
 
 bool Painter::Stroke::operator==(const Stroke& other) const {
-    return cutout == other.cutout && rotation == other.rotation && colour == other.colour &&
-           SDL_RectEquals(&target, &other.target) && SDL_RectEquals(&bounds, &other.bounds);
+    return cutout == other.cutout && corner.x == other.corner.x && corner.y == other.corner.y &&
+           SDL_RectEquals(&bounds, &other.bounds) && colour == other.colour;
 }
 
 void Painter::plan(const engine::Quad& quad, Size virtualScreen, std::vector<Stroke>& strokes) {
@@ -79,18 +67,22 @@ void Painter::plan(const engine::Quad& quad, Size virtualScreen, std::vector<Str
     const Size size = onCanvas(quad.size);
     const Size shown(snapped(std::abs(size.width), part.w), snapped(std::abs(size.height), part.h));
 
-    Stroke stroke{.target = rounded(around(onCanvas(quad.centre), shown)),
-                  .rotation = std::fmod(quad.rotation, 360),
-                  .colour = quad.colour};
-    if (quad.colour.alpha == 0 || SDL_RectEmpty(&part) || SDL_RectEmpty(&stroke.target)) return;
-    const SDL_Rect reach = stroke.rotation == 0 ? stroke.target : turned(stroke.target, stroke.rotation);
+    const SDL_Rect upright = rounded(around(onCanvas(quad.centre), shown));
+    if (quad.colour.alpha == 0 || SDL_RectEmpty(&part) || SDL_RectEmpty(&upright)) return;
+
+    const double rotation = std::fmod(quad.rotation, 360);
+    const SDL_Point margin = raster::turningMargin(upright.w, upright.h, rotation);
+    const SDL_Rect reach{upright.x - margin.x, upright.y - margin.y, upright.w + 2 * margin.x,
+                         upright.h + 2 * margin.y};
     const SDL_Rect clip = onCanvas.clip(quad.clip);
+    Stroke stroke{.corner = {reach.x, reach.y}, .colour = quad.colour};
     if (!SDL_IntersectRect(&reach, &clip, &stroke.bounds)) return;
 
-    if (quad.texture || stroke.rotation != 0) {
+    if (quad.texture || rotation != 0) {
         const auto& sheet = quad.texture ? static_cast<const Sheet&>(*quad.texture) : white_;
-        stroke.cutout = cutouts_.get(sheet, part, size.width < 0 ? -stroke.target.w : stroke.target.w,
-                                     size.height < 0 ? -stroke.target.h : stroke.target.h);
+        const int width = size.width < 0 ? -upright.w : upright.w;
+        const int height = size.height < 0 ? -upright.h : upright.h;
+        stroke.cutout = cutouts_.get(sheet, part, width, height, rotation, quad.colour);
     }
     strokes.push_back(std::move(stroke));
 }
@@ -114,23 +106,11 @@ SDL_Rect Painter::changedArea(std::span<const Stroke> strokes) const {
 void Painter::paint(const Stroke& stroke, SDL_Rect area) {
     SDL_Rect clip;
     if (!SDL_IntersectRect(&stroke.bounds, &area, &clip)) return;
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_RenderSetClipRect(renderer, &clip);
-
-    const auto [red, green, blue, alpha] = stroke.colour;
-    const bool covers = alpha == SDL_ALPHA_OPAQUE && stroke.rotation == 0 && (!stroke.cutout || stroke.cutout->opaque);
-    const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (!stroke.cutout) {
-        SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
-        SDL_RenderFillRect(renderer, &clip);
-        return;
+    if (stroke.cutout) {
+        raster::blend(*canvas_, clip, *stroke.cutout, stroke.corner, stroke.colour.alpha);
+    } else {
+        raster::fill(*canvas_, clip, stroke.colour);
     }
-    SDL_Texture* texture = stroke.cutout->texture.get();
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, red, green, blue);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_RenderCopyEx(renderer, texture, nullptr, &stroke.target, stroke.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 }  // namespace desktop

@@ -5,8 +5,7 @@
 
 namespace desktop {
 
-/// Draws frames on a canvas in main memory with SDL's software renderer, repainting only what has changed. It needs no
-/// window and no video driver.
+/// Draws frames on a canvas in main memory, repainting only what has changed. It needs no window and no video driver.
 class Painter : public engine::Renderer {
 public:
     explicit Painter(int width = PictureWidth, int height = PictureHeight);
@@ -25,11 +24,10 @@ public:
 private:
     /// A quad in whole pixels of the canvas.
     struct Stroke {
-        std::shared_ptr<const Cutout> cutout;  ///< None for plain colour.
-        SDL_Rect target;
-        double rotation;
+        Cutout cutout;     ///< None for plain colour.
+        SDL_Point corner;  ///< Of the cutout.
+        SDL_Rect bounds;   ///< What it covers, within its clip.
         engine::Colour colour;
-        SDL_Rect bounds;  ///< All that it may touch, within its clip.
 
         bool operator==(const Stroke& other) const;
     };
@@ -39,7 +37,6 @@ private:
     void paint(const Stroke& stroke, SDL_Rect area);
 
     Owned<SDL_Surface> canvas_;
-    Owned<SDL_Renderer> renderer_;
     Cutouts cutouts_;
     Sheet white_;
     std::vector<Stroke> shown_;

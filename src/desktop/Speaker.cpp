@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "desktop/Hush.h"
+
 namespace desktop {
 namespace {
 
@@ -17,7 +19,8 @@ constexpr auto Unison = 40ms;
 }  // namespace
 
 Speaker::Speaker(Report report)
-    : report_(std::move(report)), open_(Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0) {
+    : report_(std::move(report)),
+      open_(hushed([] { return Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples); }) == 0) {
     if (open_) {
         Mix_AllocateChannels(Voices);
     } else {
@@ -36,7 +39,7 @@ Speaker::~Speaker() {
 void Speaker::preloadEffect(const std::filesystem::path& file) {
     if (!open_ || effects_.contains(file)) return;
     auto& chunk = effects_[file].chunk;
-    chunk.reset(Mix_LoadWAV(file.c_str()));
+    chunk.reset(hushed([&] { return Mix_LoadWAV(file.c_str()); }));
     if (!chunk) reportDamage(file);
 }
 
@@ -62,7 +65,7 @@ void Speaker::stopEffects() {
 
 void Speaker::playMusic(const std::filesystem::path& file) {
     if (!open_) return;
-    music_.reset(Mix_LoadMUS(file.c_str()));
+    music_.reset(hushed([&] { return Mix_LoadMUS(file.c_str()); }));
     constexpr int Forever = -1;
     if (!music_ || Mix_PlayMusic(music_.get(), Forever) != 0) reportDamage(file);
 }

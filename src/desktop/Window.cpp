@@ -1,9 +1,13 @@
 #include "desktop/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <array>
+#include <clocale>
 
 #include "desktop/GpuPainter.h"
+#include "desktop/Hush.h"
 #include "desktop/Painter.h"
 
 namespace desktop {
@@ -85,7 +89,7 @@ Display::Display() {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "barrel-brigade", SDL_FALSE);  // Otherwise the window is known as "java".
 
     // Left to itself, SDL falls back on a driver that shows nothing.
-    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const bool started = hushed([] { return SDL_Init(SDL_INIT_VIDEO); }) == 0;
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     if (!started || (driver == "offscreen" && hint(SDL_HINT_VIDEODRIVER).empty())) {
         SDL_Quit();
@@ -93,13 +97,15 @@ Display::Display() {
     }
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
+    std::setlocale(LC_CTYPE,
+                   "C");  // Under any other, SDL encodes the title in a way that some X11 programs cannot read.
 }
 
 Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window() {
+Window::Window(const std::filesystem::path& iconFile) {
     const std::string_view driver = hint(SDL_HINT_RENDER_DRIVER);
     if (driver.empty() ? hasGraphicsDevice() : driver != "software") {
         window_ = openWindow(SDL_WINDOW_OPENGL);
@@ -110,6 +116,7 @@ Window::Window() {
         window_ = own(openWindow(0).release());
         renderer_ = std::make_unique<WindowPainter>(*window_);
     }
+    if (const Owned<SDL_Surface> icon{IMG_Load(iconFile.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
     SDL_ShowWindow(window_.get());
 }
 

@@ -20,7 +20,7 @@ public:
 /// A resizable portrait window that fits the display, with the renderer that suits the machine.
 class Window {
 public:
-    Window();
+    explicit Window(const std::filesystem::path& iconFile);
 
     engine::Renderer& renderer() { return *renderer_; }
     /// Between the virtual screen and the window, in the coordinates of mouse events.

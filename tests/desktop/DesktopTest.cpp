@@ -128,17 +128,17 @@ TEST_F(Desktop, ATaskFromAnotherThreadEndsTheIdleSleep) {
 }
 
 TEST_F(Desktop, ADamagedSoundOrAMissingSoundDeviceIsToldOnceAndThePlayGoesOn) {
-    replaceFile(assets.path() / "noise.ogg", "this is no sound");
+    replaceFile(assets.path() / "noise.mp3", "this is no sound");
     const auto makeNoise = [] {
-        audio().playMusic("noise.ogg");
-        audio().playEffect("noise.ogg");
-        audio().unloadEffect("noise.ogg");
-        audio().playEffect("noise.ogg");
+        audio().playMusic("noise.mp3");
+        audio().playEffect("noise.mp3");
+        audio().unloadEffect("noise.mp3");
+        audio().playEffect("noise.mp3");
         audio().stopMusic();
         quit();
     };
     EXPECT_EQ(play(makeNoise), 0);
-    EXPECT_EQ(complaints, fmt::format("Barrel Brigade: {}/noise.ogg: this sound is damaged\n", assets.path().string()));
+    EXPECT_EQ(complaints, fmt::format("Barrel Brigade: {}/noise.mp3: this sound is damaged\n", assets.path().string()));
 
     setenv("SDL_AUDIODRIVER", "none", true);
     EXPECT_EQ(play(makeNoise), 0);

@@ -1,0 +1,166 @@
+#include "desktop/Raster.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace desktop::raster {
+namespace {
+
+/// Factors and fractions are in 256ths.
+constexpr Uint32 Whole = 256;
+constexpr int AlphaShift = 24;
+
+/// Four pixels, which the processor works on at once.
+using Batch [[gnu::vector_size(16)]] = Uint32;
+constexpr int BatchSize = 4;
+
+Uint32* at(const SDL_Surface& surface, int x, int y) {
+    return static_cast<Uint32*>(surface.pixels) + y * surface.w + x;
+}
+
+Owned<SDL_Surface> blank(int width, int height) {
+    return own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_ARGB8888));
+}
+
+Uint32 premultiplied(engine::Colour colour) {
+    const auto scaled = [&](Uint32 value) { return value * (colour.alpha + 1) / Whole; };
+    return Uint32{colour.alpha} << AlphaShift | scaled(colour.red) << 16 | scaled(colour.green) << 8 |
+           scaled(colour.blue);
+}
+
+/// Every channel times its pixel's factor. Every other byte is masked out, to give each product room.
+Batch scaled(Batch pixels, Batch factors) {
+    using Halves [[gnu::vector_size(16)]] = Uint16;
+    const auto channels = std::bit_cast<Halves>(pixels);
+    const auto factor = std::bit_cast<Halves>(factors | factors << 16);
+    return std::bit_cast<Batch>((channels & 0xff) * factor >> 8 | ((channels >> 8) * factor & 0xff00));
+}
+
+Uint32 mixed(Uint32 first, Uint32 second, Uint32 fraction) {
+    constexpr Uint32 EveryOther = 0x00ff00ff;
+    const auto mix = [&](int shift) {
+        return (first >> shift & EveryOther) * (Whole - fraction) + (second >> shift & EveryOther) * fraction;
+    };
+    return (mix(0) >> 8 & EveryOther) | (mix(8) & ~EveryOther);
+}
+
+Batch load(const Uint32* pixels, int count) {
+    Batch batch{};
+    std::memcpy(&batch, pixels, count * sizeof(Uint32));
+    return batch;
+}
+
+/// `source(x, y, count)` gives the pixels to lay over that place of the canvas.
+void cover(SDL_Surface& canvas, SDL_Rect area, auto source) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint32* row = at(canvas, 0, y);
+        const auto coverBatch = [&](int x, int count) {
+            const Batch top = source(x, y, count);
+            const Batch result = top + scaled(load(row + x, count), Whole - (top >> AlphaShift));
+            std::memcpy(row + x, &result, count * sizeof(Uint32));
+        };
+        int x = area.x;
+        for (; x + BatchSize <= area.x + area.w; x += BatchSize) coverBatch(x, BatchSize);
+        for (; x < area.x + area.w; ++x) coverBatch(x, 1);
+    }
+}
+
+/// At least two pixels each way, since SDL's scaler reads outside anything narrower.
+Owned<SDL_Surface> cropped(const engine::Pixels& pixels, SDL_Rect part, bool mirrorAcross, bool mirrorDown,
+                           engine::Colour tint) {
+    auto result = blank(std::max(part.w, 2), std::max(part.h, 2));
+    const auto pick = [](int step, int first, int count, bool mirror, int limit) {
+        return std::clamp(first + std::clamp(mirror ? count - 1 - step : step, 0, count - 1), 0, limit - 1);
+    };
+    const auto tinted = [](Uint32 value, Uint32 by) { return static_cast<Uint8>(value * (by + 1) / Whole); };
+    for (int y = 0; y < result->h; ++y) {
+        const Uint8* row =
+            &pixels.rgba[pick(y, part.y, part.h, mirrorDown, pixels.height) * pixels.width * sizeof(Uint32)];
+        Uint32* to = at(*result, 0, y);
+        for (int x = 0, width = result->w, limit = pixels.width; x < width; ++x) {
+            const Uint8* from = row + pick(x, part.x, part.w, mirrorAcross, limit) * sizeof(Uint32);
+            to[x] = premultiplied(
+                {tinted(from[0], tint.red), tinted(from[1], tint.green), tinted(from[2], tint.blue), from[3]});
+        }
+    }
+    return result;
+}
+
+Owned<SDL_Surface> stretched(Owned<SDL_Surface> picture, int width, int height) {
+    if (picture->w == width && picture->h == height) return picture;
+    auto result = blank(width, height);
+    SDL_SoftStretchLinear(picture.get(), nullptr, result.get(), nullptr);
+    return result;
+}
+
+/// The picture between its pixels; it is transparent all around.
+Uint32 sample(const SDL_Surface& picture, engine::Point point) {
+    if (point.x <= -1 || point.y <= -1 || point.x >= picture.w || point.y >= picture.h) return 0;
+    const auto across = static_cast<Uint32>((point.x + 1) * Whole);
+    const auto down = static_cast<Uint32>((point.y + 1) * Whole);
+    const int right = across / Whole;
+    const int below = down / Whole;
+    const auto pixel = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= picture.w || y >= picture.h ? 0 : *at(picture, x, y);
+    };
+    const auto inRow = [&](int y) { return mixed(pixel(right - 1, y), pixel(right, y), across % Whole); };
+    return mixed(inRow(below - 1), inRow(below), down % Whole);
+}
+
+engine::Point direction(double degrees) {
+    const double angle = degrees * std::numbers::pi / 180;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+}  // namespace
+
+Owned<SDL_Surface> cutOut(const engine::Pixels& pixels, SDL_Rect part, int width, int height, engine::Colour tint) {
+    auto picture = cropped(pixels, part, width < 0, height < 0, tint);
+    // Interpolation skips pixels when it shrinks to less than half, so that is done in steps.
+    const auto halved = [](int length, int goal) {
+        return length > std::max(2 * std::abs(goal), 4) ? length / 2 : length;
+    };
+    while (true) {
+        const SDL_Point step{halved(picture->w, width), halved(picture->h, height)};
+        if (step.x == picture->w && step.y == picture->h) break;
+        picture = stretched(std::move(picture), step.x, step.y);
+    }
+    return stretched(std::move(picture), std::abs(width), std::abs(height));
+}
+
+SDL_Point turningMargin(int width, int height, double degrees) {
+    if (degrees == 0) return {0, 0};
+    const auto [cosine, sine] = direction(degrees);
+    const auto margin = [&](int along, int athwart) {
+        return static_cast<int>(std::ceil((along * std::abs(cosine) + athwart * std::abs(sine) - along) / 2)) + 1;
+    };
+    return {margin(width, height), margin(height, width)};
+}
+
+Owned<SDL_Surface> turned(const SDL_Surface& picture, double degrees) {
+    const SDL_Point margin = turningMargin(picture.w, picture.h, degrees);
+    auto result = blank(picture.w + 2 * margin.x, picture.h + 2 * margin.y);
+    const auto middle = [](const SDL_Surface& surface) { return engine::Point(surface.w - 1, surface.h - 1) * 0.5; };
+    const engine::Point across = direction(-degrees);
+    const engine::Point down(-across.y, across.x);
+    const engine::Point corner = middle(picture) - across * middle(*result).x - down * middle(*result).y;
+    for (int y = 0; y < result->h; ++y) {
+        for (int x = 0; x < result->w; ++x) *at(*result, x, y) = sample(picture, corner + across * x + down * y);
+    }
+    return result;
+}
+
+void fill(SDL_Surface& canvas, SDL_Rect area, engine::Colour colour) {
+    cover(canvas, area, [batch = Batch{} + premultiplied(colour)](int, int, int) { return batch; });
+}
+
+void blend(SDL_Surface& canvas, SDL_Rect area, const SDL_Surface& picture, SDL_Point corner, Uint8 opacity) {
+    cover(canvas, area, [picture, corner, factors = Batch{} + (opacity + 1u)](int x, int y, int count) {
+        return scaled(load(at(picture, x - corner.x, y - corner.y), count), factors);
+    });
+}
+
+}  // namespace desktop::raster
