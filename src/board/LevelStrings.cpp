@@ -6,6 +6,7 @@
 
 #include "board/Records.h"
 #include "engine/Dictionary.h"
+#include "engine/Errors.h"
 #include "engine/Services.h"
 #include "engine/Settings.h"
 #include "engine/Texts.h"
@@ -47,6 +48,12 @@ std::string twoDigits(int value) {
     return fmt::format("{:02}", std::clamp(value, 0, 99));
 }
 
+bool isPlayable(const LevelStrings& strings) {
+    const bool hasHouse = strings.hex1_2.find('1') != std::string::npos;
+    return strings.moves() > 0 && strings.colourCount() > 0 && hasHouse && !strings.hex1_3.empty() &&
+           !strings.hex1_5.empty();
+}
+
 }  // namespace
 
 LevelStrings LevelStrings::load() {
@@ -59,6 +66,7 @@ LevelStrings LevelStrings::ofLevel(int level) {
     const auto file = fmt::format("data/level/KUN{}VNT.xml", level);
     LevelStrings strings;
     for (const auto& slot : Slots) strings.*slot.text = engine::text(file, slot.fileKey);
+    if (!isPlayable(strings)) throw engine::FatalError(engine::assetPath(file), "it does not describe a level");
     return strings;
 }
 

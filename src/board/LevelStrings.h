@@ -18,7 +18,7 @@ struct LevelStrings {
 
     /// The strings of the game that was started last, from the settings store.
     static LevelStrings load();
-    /// The strings of a numbered level.
+    /// The strings of a numbered level. Throws `FatalError` if its file is missing, damaged or incomplete.
     static LevelStrings ofLevel(int level);
     void save() const;
     /// What a level file holds.

@@ -30,7 +30,9 @@ constexpr auto BoostersOpenAt = "key29";
 
 constexpr double HeightWithoutTeam = 669;
 constexpr double RowHeight = 109;
-constexpr double CapHeight = 96;
+/// How far below the panel's top edge the boosters and the game's values begin.
+constexpr double BoostersDepth = 96;
+constexpr double ValuesDepth = 312;
 /// The caps lie over the middle piece's ends, so that no seam shows.
 constexpr double CapOverlap = 6;
 constexpr int SkillsTab = 3;
@@ -63,13 +65,17 @@ board::Perks perksWith(int freeProps) {
 
 }  // namespace
 
-StartGame::StartGame(StartGameDelegate& delegate, const PlayDescriptor& game) : ShoppingDialog(delegate), game_(game) {
-    if (rules::introducesTeam(mission())) rules::provideFirstGuard();
-    initPanel(rules::teamSize(mission()));
+StartGame::StartGame(StartGameDelegate& delegate, const PlayDescriptor& game)
+    : ShoppingDialog(delegate), game_(game), mission_{game.targetId, game.startMode == StartMode::Task} {
+    if (rules::introducesTeam(mission_)) {
+        mission_.effortless = true;
+        rules::provideFirstGuard();
+    }
+    initPanel(rules::teamSize(mission_));
     const auto belowTop = [this](double depth) { return panel_.point(0.5, 1) - Point(0, depth * screen.artScale); };
     const auto onTap = [this](Booster booster) { foreverMenuCallback(booster); };
-    boosters_ = dialogMenu->add(make<BoosterRow>(belowTop(CapHeight), areBoostersOpen(game_), onTap));
-    values_ = add(make<GameValues>(belowTop(312)));
+    boosters_ = dialogMenu->add(make<BoosterRow>(belowTop(BoostersDepth), areBoostersOpen(game_), onTap));
+    values_ = add(make<GameValues>(belowTop(ValuesDepth)));
     initHeader();
     after(0.8s, [this] { runInit(); });
 }
@@ -118,7 +124,7 @@ void StartGame::initTeam() {
     const TeamRow::Buttons buttons{.swap = [this](int guardId) { setNewGuard(guardId); },
                                    .help = [this] { open(routes.help(*this, SkillsTab), entrance::FromRight); }};
     Point top = values_->point(0.5, -0.05);
-    for (const store::Guard& guard : rules::chooseTeam(mission())) {
+    for (const store::Guard& guard : rules::chooseTeam(mission_)) {
         team_.push_back(dialogMenu->add(make<TeamRow>(guard, buttons).at(top)));
         team_.back()->run(fadeIn(FadeInTime));
         top.y -= RowHeight * screen.artScale;
@@ -161,7 +167,7 @@ void StartGame::setNewGuard(int guardId) {
 void StartGame::backSelect(int replacedGuard, int guard) {
     const auto row = std::ranges::find(team_, replacedGuard, &TeamRow::guardId);
     if (row == team_.end()) return;
-    rules::swapTeamMember(mission(), replacedGuard, guard);
+    rules::swapTeamMember(mission_, replacedGuard, guard);
     (*row)->welcome(store::guard(guard));
 }
 
@@ -171,7 +177,7 @@ void StartGame::startGameCallback() {
     if (GlobalSchedule::isRawRecruit) spotlight().clear();
 
     game_.boosters = boosters_->chosen();
-    rules::payForStart(mission(), game_.boosters);
+    rules::payForStart(mission_, game_.boosters);
     for (const Booster booster : Boosters) {
         if (!game_.boosters[indexOf(booster)]) continue;
         networkUtil::runEvent(networkUtil::Event::BoosterUsed, static_cast<int>(game_.startMode), game_.targetId,

@@ -21,8 +21,6 @@ public:
     void backSelect(int replacedGuard, int guard) override;
 
 private:
-    rules::Mission mission() const { return {game_.targetId, game_.startMode == StartMode::Task}; }
-
     void initPanel(int teamSize);
     void initHeader();
     /// The rest, once the dialog has slid in.
@@ -48,6 +46,7 @@ private:
     void introduceTeam(Lesson& teacher, std::size_t step);
 
     PlayDescriptor game_;
+    rules::Mission mission_;
     Rect panel_;
     Ref<BoosterRow> boosters_;
     Ref<GameValues> values_;

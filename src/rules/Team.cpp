@@ -76,7 +76,7 @@ void swapTeamMember(const Mission& mission, int leavingId, int joiningId) {
 
 void payForStart(const Mission& mission, const game::BoosterFlags& boosters) {
     store::transaction([&] {
-        if (!introducesTeam(mission)) spendStrength(store::team());
+        if (!mission.effortless) spendStrength(store::team());
         changeBoosterStocks(boosters, -1);
     });
 }

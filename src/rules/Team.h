@@ -12,11 +12,12 @@ inline constexpr int LargestTeam = 4;
 
 /// The game that a team is for.
 struct Mission {
-    int targetId = 0;       ///< the level, or the id of the city or of the position's city
-    bool cityTask = false;  ///< only the guards stationed in that city may go
+    int targetId = 0;         ///< the level, or the id of the city or of the position's city
+    bool cityTask = false;    ///< only the guards stationed in that city may go
+    bool effortless = false;  ///< it costs no strength
 };
 
-/// Whether this is the game in which the tutorial introduces the team. It costs no strength.
+/// Whether this is the game in which the tutorial introduces the team, and that lesson is still to be given.
 bool introducesTeam(const Mission& mission);
 
 /// For that introduction: gives a player without guards one, and stores that the lesson has begun.

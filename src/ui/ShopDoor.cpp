@@ -4,7 +4,6 @@ namespace game {
 namespace {
 
 constexpr auto PurchaseArrived = "key65";
-constexpr Entrance GoldOfferEntrance = entrance::DropInFront.dimmed(entrance::Drop.dim, 0.4s);
 
 }  // namespace
 
@@ -21,7 +20,8 @@ void ShopDoor::openGoldExchange(ExchangeReason reason, const Entrance& entrance)
 }
 
 void ShopDoor::runNoMoney() {
-    if (GlobalSchedule::isNotes(Occasion::ExchangeCancelled)) host_.open(routes.goldOffer(*this), GoldOfferEntrance);
+    if (GlobalSchedule::isNotes(Occasion::ExchangeCancelled))
+        host_.open(routes.goldOffer(*this), usual_.dimmed(usual_.dim, 0.4s));
 }
 
 ShoppingDialog::ShoppingDialog(CurrencyDelegate& opener, int touchPriority, const Entrance& usual)

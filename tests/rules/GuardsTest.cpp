@@ -119,7 +119,7 @@ TEST_F(Guards, TheTeamsIntroductionProvidesOneGuardWhoPlaysForFree) {
     rules::provideFirstGuard();
     rules::provideFirstGuard();
     EXPECT_THAT(idsOf(rules::chooseTeam({34})), ElementsAre(1));
-    rules::payForStart({34}, {});
+    rules::payForStart({.targetId = 34, .effortless = true}, {});
     EXPECT_THAT(store::guardsByCost(), ElementsAre(testing::Field(&store::Guard::strength, 10)));
 }
 

@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "shell/SettingKeys.h"
+#include "shell/store/Guards.h"
+#include "shell/store/Skills.h"
 
 namespace support {
 
@@ -22,6 +24,12 @@ void save::setSteps(int main, int cities, int hammer) {
 
 void save::setMoney(int gold, int diamonds) {
     store::execute("update users set money = ?, diamond = ?", gold, diamonds);
+}
+
+void save::hireGuard(int id, int type) {
+    constexpr std::array Names{"Ada", "Max", "Wil", "Pambenwat"};
+    store::fillGuardRow(id, type, GlobalSchedule::fullStrength, "", Names.at(id % Names.size()));
+    for (int skill = 0; skill < store::guardType(type).skillCount; ++skill) store::addSkillSlot(id, type + 5 * skill);
 }
 
 void save::silencePopUps() {

@@ -14,6 +14,8 @@ void passLevels(int highest);
 void finishTutorial();
 void setSteps(int main, int cities, int hammer);
 void setMoney(int gold, int diamonds);
+/// A rested guard of grade 1 with as many skills as his type has, at most four.
+void hireGuard(int id, int type);
 /// The comic is seen, and neither the free gift, the hero pack nor the calendar opens on the map in the next run.
 void silencePopUps();
 
@@ -21,6 +23,11 @@ void silencePopUps();
 
 /// Checks that the save, the global state and the top bar, if one shows, hold the same money, and none below 0.
 void expectMoneyAgrees();
+
+/// A bare screen on which to open a dialog by itself.
+struct Backdrop : game::BaseLayer {
+    Backdrop() { initBg(); }
+};
 
 /// A first start of the game, at the title.
 class GameTest : public testing::Test {

@@ -10,6 +10,8 @@ constexpr auto Strip = "data_img_14_06_06_005.png";
 constexpr auto PlatePicture = "data_img_14_06_06_009.png";
 constexpr auto PriceMark = "data_img_14_06_06_012.png";
 constexpr auto TickedBox = "data_img_14_06_06_014.png";
+constexpr Size StripSize(596, 212);
+constexpr double StripCorner = 22;
 constexpr Size NumberRoom(80, 44);
 
 struct Look {
@@ -25,12 +27,12 @@ constexpr std::array Looks{Look{"data_img_14_06_06_006.png", "data_img_14_06_06_
 }  // namespace
 
 BoosterRow::BoosterRow(Point top, bool open, const std::function<void(Booster)>& onTap) {
-    const auto strip = add(picture(Strip).scale(1, 1.7).anchor(anchor::Top).at(top));
+    const auto strip = add(stretched(Strip, StripSize, StripCorner).scale(screen.artScale).anchor(anchor::Top).at(top));
     for (const Booster booster : Boosters) {
         const Look& look = Looks[indexOf(booster)];
         const auto tap = [onTap, booster] { onTap(booster); };
         const auto icon =
-            add(button({look.icon}, tap).anchor(anchor::Top).at(strip->point(0.5 + 0.33 * look.side, 0.93)));
+            add(button({look.icon}, tap).anchor(anchor::Top).at(strip->point(0.5 + 0.32 * look.side, 0.945)));
         const auto plate = add(button({PlatePicture}, tap).anchor(anchor::Top).at(icon->point(0.5, 0)));
         const int price = rules::boosterPrice(booster).amount;
         plates_[indexOf(booster)] = {add(picture(look.emptyBox).at(plate->point(0.5, 0.5))),

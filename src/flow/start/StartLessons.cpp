@@ -23,7 +23,7 @@ constexpr std::array Introductions{Introduction{&TeamRow::strip, 71}, Introducti
 void StartGame::initRaw() {
     if (lesson::isAt(lesson::FirstLevel)) return pointAtStart({.number = TapStartCaption});
     if (isGivenLessonProps()) return pointAtStart({.picture = FreePropsCaption, .side = Caption::Above});
-    if (rules::introducesTeam(mission())) return introduceTeam(*add(make<Lesson>(*this)), 0);
+    if (rules::introducesTeam(mission_)) return introduceTeam(*add(make<Lesson>(*this)), 0);
     if (isLedToStart()) pointAtStart({.number = TapStartCaption});
 }
 
