@@ -1,5 +1,6 @@
 #include "flow/FailedDialog.h"
 
+#include "flow/Inset.h"
 #include "flow/LessonSteps.h"
 #include "rules/Prices.h"
 #include "shell/bridge/networkUtil.h"
@@ -27,6 +28,8 @@ constexpr ButtonArt Retry{"data_img_98_13.png", "data_img_98_14.png"};
 constexpr int FirstPassableLevel = 11;
 constexpr int FirstRescuePackLevel = 15;
 constexpr double SmallPanel = 0.8;
+constexpr double OffersTop = 0.52;
+constexpr double OffersBottom = 0.23;
 constexpr int RetryCaption = 95;
 
 }  // namespace
@@ -37,15 +40,16 @@ FailedDialog::FailedDialog(FailedDialogDelegate& delegate, const PlayDescriptor&
     const bool hasOffers = !isLevel || id_ >= FirstPassableLevel;
     const double scale = hasOffers ? 1 : SmallPanel;
     const auto panel = add(picture(art::TallPanel).scale(scale).at(screen.centre));
-    add(picture(Title).at(panel->point(0.5, 0.98)));
-    const auto fireBox = showFire(fire, panel->point(0.5, hasOffers ? 0.87 : 0.74), scale);
+    add(picture(Title).scale(scale).at(panel->point(0.5, 0.98)));
+    const auto fireBox = hasOffers ? add(insetOn(*panel, 0.87, 0.53)) : add(insetOn(*panel, 0.86, 0.26));
+    showFire(fire, *fireBox, hasOffers ? 1 : 0.9);
     if (!isLevel) {
-        const auto box = addOfferBox(*fireBox);
+        const auto box = add(insetOn(*panel, OffersTop, OffersBottom));
         const Size row(box->width(), box->height() * 0.44);
         offerMoves({FiveMoves, 5, rules::gold(5000)}, Rect(box->point(0, 0.5), row));
         offerMoves({TenMoves, 10, rules::gold(9000)}, Rect(box->point(0, 0.06), row));
     } else if (hasOffers) {
-        offerPass(*addOfferBox(*fireBox));
+        offerPass(*add(insetOn(*panel, OffersTop, OffersBottom)));
     }
     addWaysOut(*panel, scale);
 
@@ -54,15 +58,9 @@ FailedDialog::FailedDialog(FailedDialogDelegate& delegate, const PlayDescriptor&
     if (offersPack) run(sequence(delay(0.9s), call([this] { tongguanlibao(); })));
 }
 
-Ref<Node> FailedDialog::showFire(int fire, Point top, double scale) {
-    const auto box = add(picture(art::Inset).scale(scale).anchor(anchor::Top).at(top));
-    const auto house = add(picture(BurningHouse).scale(scale).at(box->point(0.5, 0.5)));
-    add(words(fire, font::Amount).scale(1.7 * scale).anchor(anchor::Left).at(house->point(0.74, 0.36)));
-    return box;
-}
-
-Ref<Node> FailedDialog::addOfferBox(const Node& above) {
-    return add(picture(art::Inset).scale(1, 0.85).anchor(anchor::Top).at(above.point(0.5, -0.04)));
+void FailedDialog::showFire(int fire, const Node& box, double scale) {
+    const auto house = add(picture(BurningHouse).scale(scale).at(box.point(0.5, 0.5)));
+    add(words(fire, font::Amount).scale(1.6 * scale).anchor(anchor::Left).at(house->point(0.74, 0.36)));
 }
 
 void FailedDialog::offerPass(const Node& box) {

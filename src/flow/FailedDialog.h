@@ -15,8 +15,7 @@ public:
 private:
     struct MovesOffer;
 
-    Ref<Node> showFire(int fire, Point top, double scale);
-    Ref<Node> addOfferBox(const Node& above);
+    void showFire(int fire, const Node& box, double scale);
     void offerPass(const Node& box);
     void offerMoves(const MovesOffer& offer, const Rect& row);
     void addWaysOut(const Node& panel, double scale);

@@ -6,11 +6,6 @@
 #include "shell/Random.h"
 
 namespace game {
-namespace {
-
-constexpr double InsetCorner = 24;
-
-}  // namespace
 
 Ref<SuccessDialog> SuccessDialog::ofLevel(SuccessDialogDelegate& delegate, const LevelWin& win) {
     return make<LevelSuccess>(delegate, win);
@@ -33,14 +28,6 @@ SuccessDialog::SuccessDialog(SuccessDialogDelegate& delegate)
 
 void SuccessDialog::addCityTitle() {
     add(picture(art::WellDone).at(panel_->point(0.5, 1.02)));
-}
-
-Ref<Node> SuccessDialog::addInset(double top, double bottom) {
-    const Size size(panel_->contentSize().width * 0.87, panel_->contentSize().height * (top - bottom));
-    return add(stretched(art::Inset, size, InsetCorner)
-                   .scale(screen.artScale)
-                   .anchor(anchor::Top)
-                   .at(panel_->point(0.5, top)));
 }
 
 }  // namespace game

@@ -27,9 +27,7 @@ public:
 protected:
     explicit SuccessDialog(SuccessDialogDelegate& delegate);
 
-    /// For city play: the title, and an inset that reaches from `top` to `bottom`, in fractions of the panel's height.
     void addCityTitle();
-    Ref<Node> addInset(double top, double bottom);
 
     SuccessDialogDelegate& delegate_;
     const Ref<Sprite> panel_;

@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "flow/Inset.h"
 #include "flow/LessonSteps.h"
 #include "rules/Upgrades.h"
 #include "ui/Lesson.h"
@@ -26,7 +27,7 @@ UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
     const auto panel = add(picture(art::Panel).at(screen.centre));
     panel->setPosition(panel->point(0.5, 0.4));
     add(picture(Title).at(panel->point(0.5, 1)));
-    const auto inset = add(picture(art::Inset).scale(1, 1.25).at(panel->point(0.5, 0.56)));
+    const auto inset = add(insetOn(*panel, 0.84, 0.28));
     const auto close = closingButton(art::Ok, [&delegate] { delegate._backlevelX(); });
     dialogMenu->add(close.scale(0.8).anchor(anchor::Bottom).at(panel->point(0.5, 0.08)));
 

@@ -1,5 +1,6 @@
 #include "flow/result/BattleSuccess.h"
 
+#include "flow/Inset.h"
 #include "flow/LessonSteps.h"
 #include "flow/TakeOver.h"
 #include "flow/result/GuardCards.h"
@@ -39,11 +40,11 @@ BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const PlayDescript
     const int battlesLeft = game.battlesNeeded - game.battlesWon - 1;
     const bool conquered = battlesLeft <= 0;
 
-    const auto teamInset = addInset(0.93, 0.49);
-    add(make<GuardCards>(Rect(teamInset->point(0, 0.08), Size(teamInset->width(), 0.88 * teamInset->height())), team,
-                         namedKnight));
-    const auto notice = words(conquered ? message(AllBattlesWon) : message(BattlesLeft, battlesLeft), font::Message);
-    add(notice.scale(1.25).at(addInset(0.46, 0.2)->point(0.5, 0.5)));
+    const Rect inset = add(insetOn(*panel_, 0.93, 0.49))->box();
+    add(make<GuardCards>(Rect(inset.point(0, 0.08), Size(inset.width, 0.88 * inset.height)), team, namedKnight));
+    const Point noticePlace = add(insetOn(*panel_, 0.46, 0.2))->position();
+    const std::string notice = conquered ? message(AllBattlesWon) : message(BattlesLeft, battlesLeft);
+    add(words(notice, font::Message).scale(1.25).at(noticePlace));
     addCityTitle();
     addButtons(game.targetId, conquered);
 

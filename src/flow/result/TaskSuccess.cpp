@@ -1,5 +1,6 @@
 #include "flow/result/TaskSuccess.h"
 
+#include "flow/Inset.h"
 #include "flow/LessonSteps.h"
 #include "flow/result/GradeRiseShow.h"
 #include "flow/result/GuardCards.h"
@@ -19,7 +20,9 @@ constexpr double RewardsShare = 0.24;
 }  // namespace
 
 TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, int cityId, int taskGrade, std::function<void()> onConfirm)
-    : SuccessDialog(delegate), teamInset_(addInset(0.93, 0.49)), recruitInset_(addInset(0.42, 0.17)) {
+    : SuccessDialog(delegate),
+      teamInset_(add(insetOn(*panel_, 0.93, 0.49))),
+      recruitInset_(add(insetOn(*panel_, 0.42, 0.17))) {
     addCityTitle();
     add(picture(RecruitsTitle).at(recruitInset_->point(0.5, 1.02)));
     const auto confirm = closingButton(art::Ok, std::move(onConfirm)).scale(0.8).anchor(anchor::Bottom).hidden();

@@ -51,7 +51,7 @@ void StartGame::introduceTeam(Lesson& teacher, std::size_t step) {
     }
     const auto goOn = [this, &teacher, step] { introduceTeam(teacher, step + 1); };
     const Node* target = std::invoke(Introductions[step].target, team_.front());
-    target ? teacher.explain(*target, {.number = Introductions[step].caption}, goOn) : goOn();
+    target ? teacher.explain(*target, Caption::above(Introductions[step].caption), goOn) : goOn();
 }
 
 }  // namespace game
