@@ -17,7 +17,7 @@ constexpr ButtonArt Refill{"data_img_bar_05.png", "data_img_bar_06.png"};
 constexpr ButtonArt Skills{"data_img_04_03.png", "data_img_04_03_2.png"};
 constexpr ButtonArt Dismiss{"data_img_04_02.png", "data_img_04_02_2.png"};
 constexpr Point CardScale{0.98, 0.85};
-constexpr double FigureScale = 0.7;
+constexpr double FigureScale = 0.74;
 
 // The lines of the figures' ground, in its own coordinates.
 constexpr double TopLine = 135, MiddleLine = 82, BottomLine = 27;

@@ -44,15 +44,16 @@ void GuardRefreshTechnical::rawRecruit2(std::size_t subStep) {
         return lesson_->end();
     }
     const SubStep& step = Script[subStep];
+    const Caption caption = Caption::above(step.caption);
     const auto next = [=, this] { rawRecruit2(subStep + 1); };
     switch (step.target) {
         case Target::Price: {
             Rect hole = priceSign_->box();
             hole.width += price_->width();
-            return lesson_->explain(hole.grown(6), {step.caption}, next);
+            return lesson_->explain(hole.grown(6), caption, next);
         }
-        case Target::Lock: return lesson_->explain(rows_.front()->lock(), {step.caption}, next);
-        case Target::FirstSkill: return lesson_->explain(*rows_.front(), {step.caption}, next);
+        case Target::Lock: return lesson_->explain(rows_.front()->lock(), caption, next);
+        case Target::FirstSkill: return lesson_->explain(*rows_.front(), caption, next);
         case Target::RerollButton:
             lessonsReroll_ = [=, this] {
                 rules::rerollSkillsAsLesson(guardId_, locks_, step.drawnSkill);
@@ -60,7 +61,7 @@ void GuardRefreshTechnical::rawRecruit2(std::size_t subStep) {
                 reportReroll();
                 next();
             };
-            return lesson_->demand(*rerollButton_, {step.caption});
+            return lesson_->demand(*rerollButton_, caption);
     }
 }
 

@@ -25,7 +25,7 @@ struct Layout {
     Rect words;
 };
 
-constexpr Layout ShortLayout{ShortBlock, {98, 105}, {184, 20, 496, 170}};
+constexpr Layout ShortLayout{ShortBlock, {98, 105}, {184, 20, 486, 170}};
 constexpr Layout LongLayout{LongBlock, {350, 306}, {34, 24, 632, 208}};
 constexpr Layout SkillLayout{ShortBlock, {90, 105}, {160, 20, 510, 170}};
 
@@ -33,7 +33,7 @@ Draft<Sprite> block(const Layout& layout, const std::string& illustration, Draft
     auto ground = picture(layout.ground);
     const Rect& room = layout.words;
     ground->add(sprite(illustration).at(layout.picture));
-    const auto title = ground->add(heading.scale(1.1).anchor(anchor::BottomLeft));
+    const auto title = ground->add(heading.anchor(anchor::BottomLeft));
     const auto words = ground->add(body.alignLeft().wrap(room.width).anchor(anchor::TopLeft));
     title->setPosition({room.x, room.centre().y + (words->height() - title->height()) / 2});
     words->setPosition(title->position());
@@ -48,7 +48,7 @@ void addHelpBlocks(RowList& page, std::span<const HelpBlock> blocks) {
         const auto headingEnd = wording.find('\n');
         page.append(
             block(length == HelpBlock::Short ? ShortLayout : LongLayout, fmt::format("help_{}.png", number),
-                  label(wording.substr(0, headingEnd), font::Name), label(wording.substr(headingEnd + 1), HelpFont)),
+                  label(wording.substr(0, headingEnd), font::Amount), label(wording.substr(headingEnd + 1), HelpFont)),
             BlockGap);
     }
 }
@@ -57,7 +57,7 @@ Ref<Node> addEncyclopedia(RowList& page) {
     Ref<Node> first;
     for (const store::Skill& skill : store::skills()) {
         const std::string description = text(SkillTexts, fmt::format("technicalBrie{}", skill.id));
-        const auto entry = block(SkillLayout, skillMedalOf(skill.id), label(skill.name + ":", font::Name),
+        const auto entry = block(SkillLayout, skillMedalOf(skill.id), label(skill.name + ":", font::Amount),
                                  label(description, font::Caption).scale(1.1));
         const double gap = skill.grade == 1 ? FamilyGap - EntryOverlap : -EntryOverlap;
         page.append(entry, first ? gap : BlockGap);

@@ -21,6 +21,9 @@ constexpr Seconds TurnTime = 0.15s;
 constexpr double DotsLift = 36;
 constexpr double DotPitch = 1.25;
 constexpr int DotOpacity = 140;
+/// Behind the banner and the grades below it, in the banner's coordinates.
+constexpr Rect BannerCard{-30, -96, 460, 366};
+constexpr double CardCorner = 34;
 enum Z { PagesZ = 400, DotsZ = 1000, CelebrationZ = 99998 };
 
 void report(networkUtil::UpgradeStep step, Upgrade upgrade) {
@@ -144,8 +147,10 @@ void UpgradeLayer::runActionAnim(int newGrade) {
         celebration_->run(sequence(moveBy(0.2s, {0, 150}), removeSelf()));
     }
     celebration_ = add(make<Node>().at(screen.centre).z(CelebrationZ));
-    celebration_->add(picture(illustrationOf(upgrade())).anchor(anchor::Bottom).opacity(0))->run(fadeIn(0.4s));
-    celebration_->add(make<GradeRise>(newGrade - 1, newGrade));
+    const auto banner = celebration_->add(picture(illustrationOf(upgrade())).anchor(anchor::Bottom).opacity(0));
+    banner->add(stretched(art::Card, BannerCard.size(), CardCorner).at(BannerCard.centre()).z(-1));
+    banner->run(fadeIn(0.4s));
+    celebration_->add(make<GradeRise>(newGrade - 1, newGrade).at(0, -10 * screen.artScale));
     celebration_->run(sequence(delay(GradeRise::Duration), fadeOut(1s), removeSelf()));
 }
 

@@ -1,0 +1,195 @@
+#include "rules/Guards.h"
+#include "strategy/GuardsAtHand.h"
+#include "strategy/guards/GuardManageLayer.h"
+
+namespace {
+
+using namespace game;
+using namespace support;
+using testing::ElementsAre;
+
+constexpr auto SellSpares = "data_img_04_04.png";
+constexpr auto Refill = "data_img_bar_05.png";
+constexpr auto Reroll = "data_img_11_02.png";
+constexpr auto Lock = "data_img_11_06.png";
+constexpr auto AllSkills = "data_img_11_04.png";
+constexpr auto DiamondOffer = "data_img_14_06_06_016.png";
+
+class GuardScreen : public GameTest {
+protected:
+    Player& openGuards(int highestLevel = 30) { return veteran(highestLevel).open(ScreenId::Guards); }
+
+    Player& openInTutorial(int main, int cities) {
+        save::passLevels(35);
+        save::silencePopUps();
+        save::setSteps(main, cities, 1);
+        return player.restart().open(ScreenId::Guards);
+    }
+
+    static GuardCard& card(int id) { return *find<GuardManageLayer>()->cardOf(id); }
+    Player& dismiss(int id) { return player.tap(card(id).dismissButton()).tap(art::Ok); }
+    /// The top bar's button has the same picture.
+    Player& refill() { return player.tap(Refill, 1); }
+};
+
+TEST_F(GuardScreen, ALockedPlaceOpensForTenDiamondsOrLeadsToTheShop) {
+    save::setMoney(0, 19);
+    openGuards().shoot("guards-empty");
+    player.tap(art::Card).tap(art::Ok);
+    EXPECT_EQ(picturesOf(art::Padlock).size(), 4U);
+    EXPECT_FALSE(store::guard(31).locked);
+
+    player.tap(art::Card).tap(art::Ok);
+    EXPECT_TRUE(seesPicture(DiamondOffer));
+    EXPECT_TRUE(store::guard(32).locked);
+    EXPECT_EQ(GlobalSchedule::diamonds(), 9);
+    expectMoneyAgrees();
+}
+
+TEST_F(GuardScreen, AFullListOpensAtItsFocusAndKeepsItsPlaceAfterADismissal) {
+    for (int id = 1; id <= 35; ++id) {
+        hire({id,
+              1 + (id + 4) % 6,
+              id * 7 % 11,
+              id < 3 ? 1 : 0,
+              20 - (id - 1) * 7 % 20,
+              {1},
+              id == 2 ? "Benkitmax" : "Kit"});
+    }
+    store::addGuardExperience(2, 1200);
+    openGuards().shoot("guards-full");
+    player.open(GuardManageLayer::scene(20));
+    const double top = card(20).worldBox().top();
+    EXPECT_NEAR(top, find<RowList>()->worldBox().top(), 1);
+
+    dismiss(21).shoot("guards-dismissed");
+    EXPECT_NEAR(card(20).worldBox().top(), top, 1);
+    EXPECT_EQ(findAll<GuardCard>().size(), 34U);
+}
+
+TEST_F(GuardScreen, StrengthComesBackWithTimeOrForDiamonds) {
+    hire({.id = 1, .type = 4, .strength = 1});
+    veteran(30);
+    rules::spendStrength({store::guard(1)});
+    player.open(ScreenId::Guards);
+    EXPECT_EQ(card(1).face().picture(), "data_img_04_004_2.png");
+    EXPECT_TRUE(seesText("02:5"));
+
+    // Away for two points at once.
+    player.machine.clock.advance(6min);
+    player.wait(1.1s);
+    EXPECT_TRUE(seesText("2/10"));
+    EXPECT_EQ(card(1).face().picture(), "data_img_04_004.png");
+
+    refill().tap(art::Ok);
+    EXPECT_TRUE(seesText("10/10"));
+    EXPECT_EQ(picturesOf(Refill).size(), 1U);
+    EXPECT_EQ(GlobalSchedule::diamonds(), 50 - 16);
+    expectMoneyAgrees();
+    player.restart();
+    EXPECT_EQ(store::guard(1).strength, 10);
+}
+
+TEST_F(GuardScreen, SellingSparesPaysOnlyForSparesThatAreStillThere) {
+    for (const Hire& guard : {Hire{1}, {2, 2}, {3, 3}, {4, 4}, {.id = 5, .cityId = 1}, {.id = 6, .grade = 2}})
+        hire(guard);
+    openGuards();
+    dismiss(2);
+    EXPECT_EQ(GlobalSchedule::gold(), 10000 + 900);
+
+    player.tap(SellSpares).shoot("guards-spares-sold");
+    EXPECT_TRUE(seesText("2. You got 1800 gold"));
+    player.tap(SellSpares);
+    EXPECT_EQ(GlobalSchedule::gold(), 10000 + 900 + 1800);
+    EXPECT_EQ(findAll<GuardCard>().size(), 3U);
+    expectMoneyAgrees();
+}
+
+TEST_F(GuardScreen, SkillsStayClosedUntilLevel25) {
+    hire({1});
+    openGuards(24).tap(card(1).skillsButton());
+    EXPECT_FALSE(showing<GuardRefreshTechnical>());
+    EXPECT_TRUE(seesText("level 25"));
+}
+
+TEST_F(GuardScreen, ARerollKeepsLockedSkillsChargesForThemAndShowsTheNewAbility) {
+    hire({.id = 1, .type = 6, .skills = {3, 17, 9, 24}});
+    save::setMoney(1300, 0);
+    openGuards().tap(card(1).skillsButton()).tap(Lock, 0).tap(Lock, 2).shoot("guards-reroll");
+    EXPECT_TRUE(seesText("1200"));
+
+    player.tap(Reroll);
+    EXPECT_THAT(skillsOf(1), ElementsAre(3, testing::_, 9, testing::_));
+    for (const auto& slot : store::skillSlots(1)) EXPECT_TRUE(seesText(slot.skill.brief));
+    EXPECT_GE(store::guard(1).ability, 3400);
+    EXPECT_TRUE(seesText(std::to_string(200 + store::guard(1).ability)));
+    expectMoneyAgrees();
+
+    const auto skills = skillsOf(1);
+    player.tap(Reroll);
+    EXPECT_TRUE(seesText("1100 more gold"));
+    player.tap(art::Close).tap(Lock, 1).tap(Lock, 3).tap(Reroll);
+    EXPECT_FALSE(showing<alertDialog>());
+    EXPECT_EQ(skillsOf(1), skills);
+    EXPECT_EQ(GlobalSchedule::gold(), 100);
+}
+
+TEST_F(GuardScreen, TheLastCardRisesAboveItsRerollAndTheListComesBackAfterwards) {
+    for (int id = 29; id <= 35; ++id) hire({id});
+    openGuards().tap(card(35).skillsButton()).shoot("guards-reroll-one-skill");
+    const Rect view = find<RowList>()->worldBox();
+    EXPECT_NEAR(card(35).worldBox().top(), view.top(), 1);
+
+    player.tap(AllSkills).tap(art::Close).tap(art::Close);
+    EXPECT_NEAR(card(35).worldBox().y, view.y, 1);
+    dismiss(35);
+    EXPECT_FALSE(store::guard(35).owned);
+}
+
+TEST_F(GuardScreen, TheTutorialDismissesOneRecruitAndPromotesAnother) {
+    for (const Hire& guard : {Hire{1, 2}, {2}, {3}}) hire(guard);
+    openInTutorial(9, 3);
+    followCaptions(player, "guards", {37, 38});
+    player.tap(card(1).dismissButton()).tap(SellSpares).tap(ScreenId::LevelMap).back();
+    followCaptions(player, "guards", {39, 94, 40});
+    EXPECT_FALSE(store::guard(2).owned);
+
+    player.restart().open(ScreenId::Guards);
+    followCaptions(player, "guards", {40});
+    player.shoot("caption-41-guards").tapSpotlight(0.5s).shoot("guards-promotion").wait(1s).shoot("caption-42-guards");
+    EXPECT_EQ(store::guard(1).grade, 6);
+    EXPECT_TRUE(GlobalSchedule::isAtStep(Track::Cities, 5) && GlobalSchedule::isAtStep(Track::Main, 10));
+    player.tapSpotlight();
+    EXPECT_FALSE(showing<GuardManageLayer>());
+}
+
+TEST_F(GuardScreen, TheTutorialEndsWithTwoFreeRerollsOfTheGiftGuard) {
+    for (int id = 1; id <= 6; ++id) hire({id});
+    openInTutorial(18, 11);
+    followCaptions(player, "guards", {75, 77, 78, 79, 80, 81, 82, 83});
+
+    player.restart().open(ScreenId::Guards);
+    followCaptions(player, "guards", {77, 83, 84, 85, 86, 87});
+    EXPECT_EQ(skillsOf(store::GiftGuardId).front(), 4);
+    followCaptions(player, "guards", {86, 88, 89});
+    EXPECT_EQ(skillsOf(store::GiftGuardId).front(), 8);
+    EXPECT_EQ(GlobalSchedule::gold(), 10000);
+    EXPECT_EQ(litSpotlight(), nullptr);
+
+    player.tap(Reroll).tap(art::Close).tap(ScreenId::Settings);
+    EXPECT_FALSE(showing<GuardManageLayer>());
+    EXPECT_EQ(GlobalSchedule::gold(), 9600);
+    player.restart();
+    EXPECT_FALSE(GlobalSchedule::isRawRecruit);
+}
+
+TEST_F(GuardScreen, ATutorialStepWithoutItsGuardShowsNothingAndLeavesInputOn) {
+    for (const int step : {3, 4, 12, 13}) {
+        openInTutorial(18, step);
+        EXPECT_EQ(litSpotlight(), nullptr) << step;
+        player.tap(ScreenId::Settings);
+        EXPECT_FALSE(showing<GuardManageLayer>()) << step;
+    }
+}
+
+}  // namespace

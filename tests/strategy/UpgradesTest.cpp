@@ -1,0 +1,115 @@
+#include "shop/BuyExperience.h"
+#include "shop/PopDialog.h"
+#include "strategy/GuardsAtHand.h"
+#include "strategy/upgrades/UpgradeLayer.h"
+
+namespace {
+
+using namespace game;
+using namespace support;
+
+constexpr auto LeftArrow = "data_img_02_01.png";
+constexpr auto RightArrow = "data_img_02_02.png";
+constexpr auto UpgradeButton = "data_img_02_05.png";
+
+class UpgradesScreen : public GameTest {
+protected:
+    /// The number of the page in view.
+    static int pageShown() {
+        const auto pages = findAll<UpgradePage>();
+        const auto isInView = [](const UpgradePage* page) {
+            return std::abs(page->worldBox().x - screen.centre.x) < 1;
+        };
+        return static_cast<int>(std::ranges::find_if(pages, isInView) - pages.begin()) + 1;
+    }
+
+    Player& tapOnPage(std::string_view picture) { return player.tap(picture, pageShown() - 1); }
+
+    Player& openAt(Upgrade upgrade, int highestLevel, Money money) {
+        save::setMoney(money.gold, money.diamonds);
+        veteran(highestLevel).open(ScreenId::Upgrades);
+        for (int turns = 0; turns < indexOf(upgrade); ++turns) tapOnPage(RightArrow);
+        return player;
+    }
+
+    /// Is refused for diamonds, and cancels both diamond shops.
+    Player& balk() { return tapOnPage(UpgradeButton).tap(art::Cancel).tap(art::Cancel); }
+};
+
+TEST_F(UpgradesScreen, EachPageSellsItsUpgradeAndPublishesTheEffect) {
+    constexpr std::array Effects{1, 7, 1, 9, 9, 5, 1, 2, 11, 115};
+    openAt(Upgrade::StartHammers, 40, {300000, 300});
+    for (const Upgrade upgrade : Upgrades) {
+        player.wait(3s).shoot(fmt::format("upgrades-page-{:02}", pageShown()));
+        tapOnPage(UpgradeButton);
+        EXPECT_EQ(GlobalSchedule::upgradeEffect(upgrade), Effects[indexOf(upgrade)]);
+        expectMoneyAgrees();
+        tapOnPage(RightArrow);
+    }
+    EXPECT_TRUE(seesText("1 min 55 s"));
+    EXPECT_EQ(GlobalSchedule::gold(), 300000 - 233000);
+    EXPECT_EQ(GlobalSchedule::diamonds(), 300 - 270);
+    player.restart();
+    EXPECT_THAT(GlobalSchedule::globalUpArray, testing::ElementsAreArray(Effects));
+}
+
+TEST_F(UpgradesScreen, PagesTurnInARingByArrowsAndByLongEnoughSwipes) {
+    openAt(Upgrade::StartHammers, 1, {});
+    tapOnPage(LeftArrow);
+    EXPECT_EQ(pageShown(), 10);
+    for (const auto& [distance, page] : {std::pair(-40, 10), {-41, 1}, {-200, 2}, {41, 1}}) {
+        player.drag({{360, 640}, {360 + distance, 640}}).wait(0.3s);
+        EXPECT_EQ(pageShown(), page) << distance;
+    }
+}
+
+TEST_F(UpgradesScreen, TheLevelAndTheTopGradeSetLimits) {
+    openAt(Upgrade::StartHammers, 15, {0, 500});
+    const int badge = GlobalSchedule::updateGradeNum;
+    tapOnPage(UpgradeButton).wait(1s).shoot("upgrades-bought");
+    EXPECT_EQ(BaseLayer::current()->bottomBar().badge(ScreenId::Upgrades).text(), std::to_string(badge - 1));
+    tapOnPage(UpgradeButton);
+    EXPECT_TRUE(seesText("Pass level 17"));
+
+    openAt(Upgrade::StartHammers, 19, {0, 500});
+    for (int taps = 0; taps < 3; ++taps) tapOnPage(UpgradeButton);
+    EXPECT_TRUE(seesText("highest grade"));
+    player.wait(3s).shoot("upgrades-top-grade");
+    EXPECT_EQ(GlobalSchedule::diamonds(), 500 - 90 - 120);
+}
+
+TEST_F(UpgradesScreen, TheSecondRefusalForDiamondsBringsADiscountThatStillNeedsTheGold) {
+    store::execute("update configs set updateType7 = 1");
+    for (const int gold : {14999, 15000}) {
+        GlobalSchedule::setleng("updateType7_updateGrade1", 0);
+        openAt(Upgrade::ExtraMoves, 19, {gold, 70});
+        balk();
+        EXPECT_FALSE(showing<PopDialog>());
+        balk().tap(art::Ok);
+
+        const bool bought = gold == 15000;
+        EXPECT_EQ(showing<BuyExperience>(), !bought);
+        EXPECT_EQ(store::boughtGrade(Upgrade::ExtraMoves), bought ? 2 : 1);
+        EXPECT_EQ(GlobalSchedule::diamonds(), bought ? 70 - 64 : 70);
+        expectMoneyAgrees();
+    }
+}
+
+TEST_F(UpgradesScreen, TheTutorialGivesTheFirstGradeAndLeadsBackToTheMap) {
+    save::passLevels(15);
+    save::silencePopUps();
+    save::setSteps(6, 1, 1);
+    player.restart().open(ScreenId::Upgrades);
+    followCaptions(player, "upgrades", {53, 54, 55});
+    tapOnPage(RightArrow).drag({{600, 640}, {100, 640}}).back();
+    followCaptions(player, "upgrades", {56});
+    tapOnPage(UpgradeButton);
+    followCaptions(player, "upgrades", {57, 92});
+
+    EXPECT_FALSE(showing<UpgradeLayer>());
+    EXPECT_TRUE(GlobalSchedule::isAtStep(Track::Main, 7));
+    EXPECT_EQ(store::boughtGrade(Upgrade::StartHammers), 1);
+    EXPECT_EQ(GlobalSchedule::diamonds(), 50);
+}
+
+}  // namespace
