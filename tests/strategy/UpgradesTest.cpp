@@ -1,7 +1,12 @@
+#include "flow/LevelLayer.h"
+#include "flow/StartGame.h"
+#include "rules/Cities.h"
+#include "shell/bridge/DataSynchroniz.h"
 #include "shop/BuyExperience.h"
 #include "shop/PopDialog.h"
 #include "strategy/GuardsAtHand.h"
 #include "strategy/upgrades/UpgradeLayer.h"
+#include "support/Playing.h"
 
 namespace {
 
@@ -10,6 +15,7 @@ using namespace support;
 
 constexpr auto LeftArrow = "data_img_02_01.png";
 constexpr auto RightArrow = "data_img_02_02.png";
+constexpr auto StartButton = "data_img_09_06.png";
 constexpr auto UpgradeButton = "data_img_02_05.png";
 
 class UpgradesScreen : public GameTest {
@@ -36,21 +42,34 @@ protected:
     Player& balk() { return tapOnPage(UpgradeButton).tap(art::Cancel).tap(art::Cancel); }
 };
 
-TEST_F(UpgradesScreen, EachPageSellsItsUpgradeAndPublishesTheEffect) {
-    constexpr std::array Effects{1, 7, 1, 9, 9, 5, 1, 2, 11, 115};
-    openAt(Upgrade::StartHammers, 40, {300000, 300});
-    for (const Upgrade upgrade : Upgrades) {
-        player.wait(3s).shoot(fmt::format("upgrades-page-{:02}", pageShown()));
+TEST_F(UpgradesScreen, EachPageSellsAnUpgradeThatReachesTheGame) {
+    constexpr int Level = 41;
+    for (int id = 1; id <= 3; ++id) hire({id});
+    openAt(Upgrade::StartHammers, Level - 1, {300000, 300});
+    for (int page = 1; page <= std::ssize(Upgrades); ++page) {
+        player.wait(3s).shoot(fmt::format("upgrades-page-{:02}", page));
         tapOnPage(UpgradeButton);
-        EXPECT_EQ(GlobalSchedule::upgradeEffect(upgrade), Effects[indexOf(upgrade)]);
         expectMoneyAgrees();
         tapOnPage(RightArrow);
     }
     EXPECT_TRUE(seesText("1 min 55 s"));
     EXPECT_EQ(GlobalSchedule::gold(), 300000 - 233000);
     EXPECT_EQ(GlobalSchedule::diamonds(), 300 - 270);
-    player.restart();
-    EXPECT_THAT(GlobalSchedule::globalUpArray, testing::ElementsAreArray(Effects));
+
+    (void)rules::levy(1);
+    EXPECT_EQ(DataSynchroniz::getCityTime(0), 115);
+
+    player.open(ScreenId::LevelMap).open(make<StartGame>(*find<LevelLayer>(), PlayDescriptor{.targetId = Level}));
+    player.tap(StartButton).waitFor<OperateMainLayer>();
+    const board::LevelState& level = playScreen().level();
+    EXPECT_EQ(level.hammerCount, 1);
+    EXPECT_EQ(level.chColorCount, 1);
+    EXPECT_EQ(level.earning, (board::PropEarning{7, 9}));
+    EXPECT_EQ(level.board.waterGaugeCapacity, 9);
+    EXPECT_EQ(level.board.oilGaugeCapacity, 5);
+    EXPECT_EQ(level.board.levelBlood, 11);
+    EXPECT_EQ(level.bouts, board::LevelStrings::ofLevel(Level).moves() + 1);
+    EXPECT_EQ(store::team().size(), 2U);
 }
 
 TEST_F(UpgradesScreen, PagesTurnInARingByArrowsAndByLongEnoughSwipes) {
