@@ -45,9 +45,12 @@ Levy levy(int cityId) {
 }
 
 bool endLevyCooldown(int cityId, game::Price price) {
-    if (!spend(price)) return false;
-    DataSynchroniz::setCitySoonTime(cityId - 1, 0);
-    return true;
+    // The timer lives outside the save, so it is ended before the payment is committed: a kill can't cheat the player.
+    return store::transaction([&] {
+        if (!spend(price)) return false;
+        DataSynchroniz::setCitySoonTime(cityId - 1, 0);
+        return true;
+    });
 }
 
 std::vector<store::Guard> guardsToStation(int cityId) {

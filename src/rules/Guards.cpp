@@ -1,6 +1,7 @@
 #include "rules/Guards.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "rules/Prices.h"
 #include "shell/GlobalSchedule.h"
@@ -28,6 +29,21 @@ GuardGrade gradeOf(const Guard& guard) {
 bool isIdle(const Guard& guard) {
     return guard.owned && guard.type <= HighestIdleType && guard.experience <= StartingExperience &&
            guard.cityId == 0 && guard.cost <= 0;
+}
+
+GuardSale sell(const std::vector<Guard>& guards) {
+    GuardSale sale;
+    store::transaction([&] {
+        for (const Guard& guard : guards) {
+            sale.guardIds.push_back(guard.id);
+            sale.gold += salePrice(guard);
+            store::clearGuardRow(guard.id);
+        }
+        earn(gold(sale.gold));
+    });
+    // Only now: were the sale undone, an exhausted guard whom the Java side had forgotten would never recover.
+    for (const int id : sale.guardIds) DataSynchroniz::clearStrength(id - 1);
+    return sale;
 }
 
 }  // namespace
@@ -83,26 +99,13 @@ bool unlockGuardRow(int guardId) {
 
 int dismissGuard(int guardId) {
     const Guard guard = store::guard(guardId);
-    if (!guard.owned) return 0;
-    const int price = salePrice(guard);
-    store::transaction([&] {
-        earn(gold(price));
-        store::clearGuardRow(guardId);
-    });
-    DataSynchroniz::clearStrength(guardId - 1);
-    return price;
+    return guard.owned ? sell({guard}).gold : 0;
 }
 
 GuardSale sellIdleGuards() {
-    return store::transaction([] {
-        GuardSale sale;
-        for (const Guard& guard : store::listedGuards()) {
-            if (!isIdle(guard)) continue;
-            sale.guardIds.push_back(guard.id);
-            sale.gold += dismissGuard(guard.id);
-        }
-        return sale;
-    });
+    std::vector<Guard> idle = store::listedGuards();
+    std::erase_if(idle, std::not_fn(isIdle));
+    return sell(idle);
 }
 
 void promoteAsLesson(int guardId) {

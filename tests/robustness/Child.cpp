@@ -1,0 +1,57 @@
+#include "robustness/Child.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <system_error>
+#include <utility>
+
+namespace robustness {
+
+Child::Child(std::vector<std::string> command, const std::function<void()>& prepare) {
+    command.insert(command.begin(), "/usr/bin/env");
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::system_error(errno, std::generic_category());
+    if (id_ == 0) {
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        prepare();
+        execv(arguments.front(), arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    errors_ = fdopen(ends[0], "r");
+}
+
+Child::~Child() {
+    kill();
+    std::fclose(errors_);
+}
+
+std::optional<std::string> Child::readLine() {
+    std::string line;
+    for (int letter = 0; (letter = std::fgetc(errors_)) != '\n'; line += static_cast<char>(letter)) {
+        if (letter == EOF) return std::nullopt;
+    }
+    return line;
+}
+
+int Child::wait() {
+    int status = 0;
+    waitpid(std::exchange(id_, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+void Child::kill() {
+    if (id_ == 0) return;
+    ::kill(id_, SIGKILL);
+    wait();
+}
+
+}  // namespace robustness

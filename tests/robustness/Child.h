@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace robustness {
+
+/// Another process, whose standard error can be read. It doesn't outlive this object.
+class Child {
+public:
+    /// `command` is run by env(1), so it may begin with variables. `prepare` is called in the new process, and may
+    /// make only system calls.
+    explicit Child(
+        std::vector<std::string> command, const std::function<void()>& prepare = [] {});
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    /// Waits for the next line; nothing once the process has ended.
+    std::optional<std::string> readLine();
+    /// Waits for the end, and answers the exit status, or the negated number of the signal.
+    int wait();
+    /// Ends it without warning.
+    void kill();
+
+private:
+    pid_t id_ = 0;
+    std::FILE* errors_ = nullptr;
+};
+
+}  // namespace robustness
