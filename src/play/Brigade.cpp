@@ -61,7 +61,7 @@ void Brigade::show(const board::Technique& technique) {
         case OilClearing: return guard().leap(barrelPoint(0), [this] { changeLiquid(0, true); });
         case ColourSpread:
         case Recolouring: return guard().leap(stage_.geometry.centre(effect_.focus), [this] { swapColors(); });
-        case ExtraMoves: return guard().leap(hud_.movesPanel().centre(), [this] { runBoutPlus(); });
+        case ExtraMoves: return guard().leap(hud_.movesPanel().point(1.5, 0.5), [this] { runBoutPlus(); });
         case Idle: break;
     }
 }
@@ -70,7 +70,7 @@ void Brigade::giveProp(Prop prop, int amount) {
     const PropButton& button = hud_[prop];
     guard().walk(button.box().centre() - Point(0, guard().heightAtHome() / 2), 0.6s, [this, &button, amount] {
         guard().runActionGuard();
-        button.showGift(amount, [this, &button] { finish(button.box().point(0.2, -0.2), anchor::BottomLeft); });
+        button.showGift(amount, [this, &button] { finish(button.box().point(0.2, -0.2), anchor::TopLeft); });
     });
 }
 
@@ -109,7 +109,7 @@ void Brigade::swapColors() {
 void Brigade::runBoutPlus() {
     guard().runActionGuard();
     hud_.setBouts();
-    finish(hud_.movesPanel().point(0, 0.4), anchor::BottomLeft);
+    finish(hud_.movesPanel().point(0, -0.8), anchor::TopLeft);
 }
 
 void Brigade::finishAt(Point toast, int column) {

@@ -18,6 +18,7 @@ inline constexpr int Segment = 6000;
 inline constexpr int Cross = 6001;
 inline constexpr int Picker = 7201;
 inline constexpr int Highlight = 10000;
+inline constexpr int Puff = 10001;
 inline constexpr int Effect = 310000;
 inline constexpr int Burst = 318888;
 inline constexpr int Banner = 999998;

@@ -27,7 +27,7 @@ double aim(Point from, Point to) {
 }
 
 void showPuff(Node& host, Point place, Seconds time) {
-    host.add(sprite(Puff).at(place).z(depth::Effect))->run(sequence(delay(time), removeSelf()));
+    host.add(sprite(Puff).at(place).z(depth::Puff))->run(sequence(delay(time), removeSelf()));
 }
 
 }  // namespace game::play

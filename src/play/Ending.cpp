@@ -96,7 +96,11 @@ void OperateMainLayer::runFailedSuccess(int price) {
     runSuccess();
 }
 
+/// A move runs on behind the pause and the shop, so a level can end while they are open.
 void OperateMainLayer::stopPlay() {
+    for (const auto& child : children()) {
+        if (auto* dialog = dynamic_cast<BaseDialog*>(child.get())) dialog->closeLayer();
+    }
     arm(std::nullopt);
     hud_->buttonMenu().setEnabled(false);
     audio().stopMusic();

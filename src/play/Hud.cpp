@@ -58,9 +58,9 @@ void Hud::setBouts() const {
     moves_->run(sequence(easeBackOut(scaleTo(0.4s, scale * 1.4)), easeBackOut(scaleTo(0.2s, scale))));
 }
 
-/// A number of three digits has to shrink to fit the panel.
+/// A wide number shrinks, so that it stays on its panel even while it pulses.
 double Hud::movesScale(double wanted) const {
-    return std::min(wanted, movesPanel().width * 0.8 / moves_->contentSize().width);
+    return std::min(wanted, movesPanel().width * 0.7 / moves_->contentSize().width);
 }
 
 }  // namespace game::play

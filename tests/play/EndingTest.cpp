@@ -47,6 +47,22 @@ TEST_F(Ending, AWinIsScoredAndStoredOnceAndLeadsToTheNextLevel) {
     EXPECT_EQ(board::LevelStrings::load().hex1_3, board::LevelStrings::ofLevel(42).hex1_3);
 }
 
+TEST_F(Ending, AWinBehindThePauseClosesIt) {
+    begin(Sketch{{"r r~"}});
+    drawChain(player, Pair);
+    player.release().tap(PauseButton, 0, 2s);
+    EXPECT_FALSE(showing<BaseDialog>());
+    player.waitFor<SuccessDialog>();
+}
+
+TEST_F(Ending, AWonBattleLeadsToTheNextAtItsDifficulty) {
+    begin(Sketch{{"r r~"}},
+          {.startMode = StartMode::Battle, .targetId = 2, .difficulty = 3, .battlesWon = 1, .battlesNeeded = 4});
+    playScreen().runEnterLevel();
+    player.waitFor<RestartGame>().wait(2s);
+    EXPECT_THAT(board::LevelStrings::load().hex1_5, testing::AnyOf("4222", "3331"));
+}
+
 TEST_F(Ending, APassedLevelIsSafeFromTheMomentItIsPaid) {
     lose({.targetId = 41});
     const int diamonds = GlobalSchedule::diamonds();
