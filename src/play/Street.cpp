@@ -17,7 +17,7 @@ constexpr int LargestEnlargedFire = 4;
 /// A house chars by the worst fire that it has had, and burns by what is left of that.
 std::string housePicture(int column, int peak, int fire) {
     const int house = column + 1;
-    if (peak == 0) return fmt::format("Home{}1_1.png", house);
+    if (peak == 0) return fmt::format("Home{0}{0}.png", house);
     if (fire == peak) return fmt::format("Home{}.png", house);
     return fmt::format("Home{}{}_{}.png", house, peak, peak - fire);
 }
