@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/store/Cities.h"
-#include "strategy/cities/Gauge.h"
+#include "strategy/cities/CityGauge.h"
 #include "strategy/cities/GuardPost.h"
 #include "strategy/cities/TaskBoard.h"
 
@@ -38,8 +38,8 @@ public:
     const Sprite& cityPicture() const { return *picture_; }
     MenuItem& levyButton() const { return *levy_; }
     MenuItem& removeButton() const { return *remove_; }
-    const Gauge& flourishing() const { return *flourishing_; }
-    const Gauge& popularFeelings() const { return *popularFeelings_; }
+    const CityGauge& flourishing() const { return *flourishing_; }
+    const CityGauge& popularFeelings() const { return *popularFeelings_; }
     const TaskBoard& task() const { return *task_; }
     GuardPost& post(int slot) const { return *posts_.at(static_cast<std::size_t>(slot)); }
     /// Null when the guard isn't on this card.
@@ -58,8 +58,8 @@ private:
     Ref<Sprite> readyMark_;
     Ref<Label> countdown_;
     Ref<Label> levyGold_;
-    Ref<Gauge> flourishing_;
-    Ref<Gauge> popularFeelings_;
+    Ref<CityGauge> flourishing_;
+    Ref<CityGauge> popularFeelings_;
     std::vector<Ref<GuardPost>> posts_;
     Ref<MenuItem> remove_;
     Ref<TaskBoard> task_;

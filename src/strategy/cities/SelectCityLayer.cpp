@@ -15,7 +15,7 @@ SelectCityLayer::SelectCityLayer() : BaseLayer(ScreenId::Cities) {
     dimBackground();
     list_ = add(make<RowList>(betweenBars(), make<MyMenu>()));
     rerefreshCity();
-    lesson_ = add(make<Script>(*this, [this] { updateBars(); }));
+    lesson_ = add(make<ScriptedLesson>(*this, [this] { updateBars(); }));
     initRawRecruit();
     every(1s, [this] { _update(); });
     networkUtil::runEvent(networkUtil::Event::CitiesOpened);

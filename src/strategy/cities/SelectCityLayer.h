@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "strategy/Script.h"
+#include "strategy/ScriptedLesson.h"
 #include "strategy/cities/CityCard.h"
 #include "ui/BaseLayer.h"
 #include "ui/RowList.h"
@@ -60,7 +60,7 @@ private:
 
     Ref<RowList> list_;
     std::map<int, Ref<CityCard>> cards_;
-    Ref<Script> lesson_;
+    Ref<ScriptedLesson> lesson_;
 };
 
 }  // namespace game

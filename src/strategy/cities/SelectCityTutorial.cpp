@@ -66,12 +66,12 @@ void SelectCityLayer::teachLevy(const CityCard& city) {
     const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
     lesson_->play(
         {
-            Script::tell(city.cityPicture(), caption::FirstCity),
-            Script::tell(city.cityPicture(), caption::Grades),
-            Script::tell(city.cityPicture(), caption::CitiesPay),
-            Script::askFor(city.levyButton(), caption::TapLevy),
+            tellOf(city.cityPicture(), caption::FirstCity),
+            tellOf(city.cityPicture(), caption::Grades),
+            tellOf(city.cityPicture(), caption::CitiesPay),
+            askFor(city.levyButton(), caption::TapLevy),
             {goodwill, caption::LevyCostsGoodwill},
-            Script::tell(city.levyButton(), caption::Cooldown),
+            tellOf(city.levyButton(), caption::Cooldown),
             {prosperity, caption::Prosperity},
             {prosperity, caption::RaisingProsperity},
             {.hole = goodwill,
@@ -85,26 +85,26 @@ void SelectCityLayer::teachTask(const CityCard& city) {
     lesson_->play({
         {stripOf(city, 0.66, 1), caption::Tasks},
         {city.task().taskBox(), caption::TaskRewards},
-        Script::askFor(city.task().beginButton(), caption::TapPlay),
+        askFor(city.task().beginButton(), caption::TapPlay),
     });
 }
 
 void SelectCityLayer::teachRewards(const CityCard& city) {
     lesson_->play({
         {stripOf(city, 0, 0.6), caption::FiguresRose},
-        Script::askFor(bottomBar().item(ScreenId::Guards), caption::TapGuards),
+        askFor(bottomBar().item(ScreenId::Guards), caption::TapGuards),
     });
 }
 
 void SelectCityLayer::teachStationing(const CityCard& city) {
-    lesson_->play({Script::askFor(city.post(0).slot(), caption::TapPost)});
+    lesson_->play({askFor(city.post(0).slot(), caption::TapPost)});
 }
 
 void SelectCityLayer::teachAutoTask(const CityCard& city) {
     lesson_->play(
         {
-            Script::tell(city.post(0), caption::OnDuty),
-            Script::askFor(city.task().autoButton(), caption::TapAuto),
+            tellOf(city.post(0), caption::OnDuty),
+            askFor(city.task().autoButton(), caption::TapAuto),
         },
         [] { saveSteps(AfterAutoTask); });
 }
@@ -112,7 +112,7 @@ void SelectCityLayer::teachAutoTask(const CityCard& city) {
 void SelectCityLayer::teachSecondCity() {
     // A player who quit before the take-over has no such city yet, and the level map would send him here for ever.
     if (!cards_.contains(SecondCity)) return saveSteps(AfterSecondCity);
-    lesson_->play({Script::tell(card(SecondCity), caption::SecondCity)}, [] { saveSteps(AfterSecondCity); });
+    lesson_->play({tellOf(card(SecondCity), caption::SecondCity)}, [] { saveSteps(AfterSecondCity); });
 }
 
 }  // namespace game

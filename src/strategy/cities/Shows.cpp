@@ -28,6 +28,13 @@ Action appear(Seconds duration) {
     return progressFromTo(duration, 0, 100);
 }
 
+/// Sets a show off from the cards behind it, and starts to lift after `time`.
+void shade(Node& show, Seconds time) {
+    constexpr int Darkness = 150;
+    constexpr Seconds Change = 0.4s;
+    show.add(make<ColourLayer>(black(0)))->run(sequence(fadeTo(Change, Darkness), delay(time - Change), fadeTo(Change, 0)));
+}
+
 Animation tussleAnimation() {
     Animation animation{.frames = {}, .perFrame = 0.2s};
     for (int frame = 1; frame <= TussleFrames; ++frame) {
@@ -40,6 +47,7 @@ Animation tussleAnimation() {
 
 LevyShow::LevyShow(std::string_view cityPicture, Point purse, std::function<void()> onEnd) {
     setZ(ShowZ);
+    shade(*this, 1.5s);
     const auto city = add(picture(cityPicture).at(screen.centre - Point(100, 0)).opacity(0));
     const auto arrow = addAfter(*city, LevyArrow);
     const auto coin = addAfter(*arrow, art::Coin);
@@ -60,6 +68,7 @@ AutoTaskShow::AutoTaskShow(const std::vector<Ref<Sprite>>& guards, const Ref<Spr
                            std::function<void()> onMeeting, std::function<void()> onEnd)
     : onEnd_(std::move(onEnd)) {
     setZ(ShowZ);
+    shade(*this, 4.6s);
     for (std::size_t index = 0; index < guards.size(); ++index) sendOut(guards[index], GuardPlaces.at(index));
     sendOut(task, TaskPlace);
     run(sequence(delay(1s), call(std::move(onMeeting)), call([this] { challenge(); })));

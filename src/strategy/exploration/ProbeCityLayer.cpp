@@ -27,7 +27,7 @@ ProbeCityLayer::ProbeCityLayer() : BaseLayer(ScreenId::Exploration), menu_(add(m
     dimBackground();
     initSearchCity();
     cityPositionList();
-    lesson_ = add(make<Script>(*this, [this] { setTouchEnableds(true); }));
+    lesson_ = add(make<ScriptedLesson>(*this, [this] { setTouchEnableds(true); }));
     initRawRecruit();
 }
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "strategy/Script.h"
+#include "strategy/ScriptedLesson.h"
 #include "strategy/exploration/PositionRow.h"
 #include "strategy/exploration/ProbePanel.h"
 #include "ui/BaseLayer.h"
@@ -53,7 +53,7 @@ private:
     Ref<ProbePanel> panel_;
     Ref<MenuItem> probe_;
     std::map<int, Ref<PositionRow>> rows_;
-    Ref<Script> lesson_;
+    Ref<ScriptedLesson> lesson_;
     /// While a lesson asks for a probe: what that probe, which is free, will find.
     rules::Find lessonFind_;
 };

@@ -35,18 +35,18 @@ void ProbeCityLayer::initRawRecruit() {
     if (!camp.beginButton()) return;
     if (isAtStep(Track::Cities, FirstBattleStep)) teachFirstBattle(camp);
     if (isAtStep(Track::Cities, SecondBattleStep))
-        lesson_->play({Script::askFor(*camp.beginButton(), caption::FightOn)});
+        lesson_->play({askFor(*camp.beginButton(), caption::FightOn)});
 }
 
 void ProbeCityLayer::teachProbing() {
     const auto plantCity = [this] { lessonFind_.city = rules::findCity(GradeOfFirstFind); };
     lesson_->play(
         {
-            Script::askFor(*probe_, caption::TapScout),
+            askFor(*probe_, caption::TapScout),
             {.hole = panel_->board().worldBox(), .caption = caption::NoLuck, .onShow = plantCity},
-            Script::askFor(*probe_, caption::TapScout),
-            Script::tell(panel_->board(), caption::CityFound),
-            Script::askFor(panel_->placeButton(), caption::TapKeep),
+            askFor(*probe_, caption::TapScout),
+            tellOf(panel_->board(), caption::CityFound),
+            askFor(panel_->placeButton(), caption::TapKeep),
         },
         [this] {
             seveStep(Track::Cities, FirstBattleStep);
@@ -57,8 +57,8 @@ void ProbeCityLayer::teachProbing() {
 void ProbeCityLayer::teachFirstBattle(const PositionRow& camp) {
     lesson_->play({
         {holeAround(*camp.flourishing()), caption::Prosperity},
-        Script::tell(camp, caption::Battles),
-        Script::askFor(*camp.beginButton(), caption::TapFight),
+        tellOf(camp, caption::Battles),
+        askFor(*camp.beginButton(), caption::TapFight),
     });
 }
 

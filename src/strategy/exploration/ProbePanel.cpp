@@ -12,6 +12,10 @@ constexpr auto EmptyMap = "data_img_05_008_90_3.png";
 constexpr ButtonArt Place{"data_img_05_001.png", "data_img_05_001_2.png"};
 constexpr double BoardStretch = 1.1034694;
 
+double viewWidth() {
+    return sizeOf(cityViewOf(1)).width * screen.artScale;
+}
+
 }  // namespace
 
 ProbePanel::ProbePanel(double top, std::function<void()> onPlace, std::function<void()> onDiscard)
@@ -19,9 +23,9 @@ ProbePanel::ProbePanel(double top, std::function<void()> onPlace, std::function<
       display_(add(make<Node>())),
       discard_(add(button(art::DiscardCity, std::move(onDiscard))
                        .anchor(anchor::BottomRight)
-                       .at(board_->point(1, 0.11) - Point(60, 0)))),
+                       .at(board_->point(0.5, 0.11) + Point(viewWidth() / 2, 0)))),
       place_(
-          add(button(Place, std::move(onPlace)).anchor(anchor::BottomRight).at(discard_->point(0, 0) - Point(20, 0)))) {
+          add(button(Place, std::move(onPlace)).anchor(anchor::BottomRight).at(discard_->point(0, 0) - Point(10, 0)))) {
     showIdle();
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// A lesson that is read from a table of steps.
-class Script : public Lesson {
+class ScriptedLesson : public Lesson {
 public:
     struct Step {
         Rect hole;
@@ -16,10 +16,7 @@ public:
     };
 
     /// `onChange` is called when a script begins or ends.
-    Script(CommonLayer& owner, std::function<void()> onChange) : Lesson(owner), onChange_(std::move(onChange)) {}
-
-    static Step tell(const Node& target, Caption caption) { return {target.worldBox(), caption}; }
-    static Step askFor(MenuItem& button, Caption caption) { return {{}, caption, &button}; }
+    ScriptedLesson(CommonLayer& owner, std::function<void()> onChange) : Lesson(owner), onChange_(std::move(onChange)) {}
 
     /// `then` follows the last step.
     void play(std::vector<Step> steps, std::function<void()> then = {});
@@ -34,5 +31,13 @@ private:
     std::size_t present_ = 0;
     std::function<void()> then_;
 };
+
+inline ScriptedLesson::Step tellOf(const Node& target, Caption caption) {
+    return {target.worldBox(), caption};
+}
+
+inline ScriptedLesson::Step askFor(MenuItem& button, Caption caption) {
+    return {{}, caption, &button};
+}
 
 }  // namespace game

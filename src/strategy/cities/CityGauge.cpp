@@ -1,4 +1,4 @@
-#include "strategy/cities/Gauge.h"
+#include "strategy/cities/CityGauge.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@ constexpr double BarScale = 0.9;
 
 }  // namespace
 
-Gauge::Gauge(std::string_view icon) {
+CityGauge::CityGauge(std::string_view icon) {
     const auto groove = add(picture(Groove).scale(BarScale).anchor(anchor::BottomLeft));
     fill_ = add(picture(Filling).scale(BarScale).anchor(anchor::BottomLeft).at(8 * screen.artScale, 0));
     const auto sign = add(picture(icon).anchor(anchor::BottomLeft).at(groove->point(0, 1)));
@@ -19,7 +19,7 @@ Gauge::Gauge(std::string_view icon) {
     setContentSize({groove->width(), sign->box().top()});
 }
 
-void Gauge::show(int value, int most) {
+void CityGauge::show(int value, int most) {
     const double share = most > 0 ? static_cast<double>(value) / most : 0;
     const double whole = BarScale * screen.artScale;
     figure_->setText(fmt::format("{}/{}", value, most));

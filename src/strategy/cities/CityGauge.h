@@ -5,9 +5,9 @@
 namespace game {
 
 /// A city's figure out of a maximum: an icon and "n/max" above a bar.
-class Gauge : public Node {
+class CityGauge : public Node {
 public:
-    explicit Gauge(std::string_view icon);
+    explicit CityGauge(std::string_view icon);
 
     void show(int value, int most);
 

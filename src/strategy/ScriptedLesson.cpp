@@ -1,10 +1,10 @@
-#include "strategy/Script.h"
+#include "strategy/ScriptedLesson.h"
 
 #include <utility>
 
 namespace game {
 
-void Script::play(std::vector<Step> steps, std::function<void()> then) {
+void ScriptedLesson::play(std::vector<Step> steps, std::function<void()> then) {
     steps_ = std::move(steps);
     then_ = std::move(then);
     present_ = 0;
@@ -12,7 +12,7 @@ void Script::play(std::vector<Step> steps, std::function<void()> then) {
     onChange_();
 }
 
-void Script::next() {
+void ScriptedLesson::next() {
     if (!isRunning()) return;
     if (++present_ < steps_.size()) return show(steps_[present_]);
     end();
@@ -20,7 +20,7 @@ void Script::next() {
     if (then_) std::exchange(then_, nullptr)();
 }
 
-void Script::show(const Step& step) {
+void ScriptedLesson::show(const Step& step) {
     if (step.button) {
         demand(*step.button, step.caption);
     } else {

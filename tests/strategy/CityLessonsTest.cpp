@@ -1,0 +1,100 @@
+#include "flow/StartGame.h"
+#include "flow/SuccessDialog.h"
+#include "strategy/CitiesAtHand.h"
+#include "strategy/guards/GuardManageLayer.h"
+
+namespace support {
+namespace {
+
+using namespace game;
+
+class CityLessons : public GameTest {
+protected:
+    Player& resumeAt(int step, ScreenId screen = ScreenId::Cities) {
+        save::passLevels(31);
+        save::setSteps(10, step, 8);
+        return player.restart().open(screen);
+    }
+
+    void followPictures(std::initializer_list<int> numbers) {
+        for (const int number : numbers) {
+            ASSERT_TRUE(seesPicture(fmt::format("data_img_03_{}.png", number))) << number;
+            player.shoot(fmt::format("caption-{}-cities", number)).tapSpotlight(2.5s);
+        }
+    }
+
+    static int step() { return GlobalSchedule::getStep(Track::Cities); }
+};
+
+TEST_F(CityLessons, LeadFromTheFirstLevyToTheFirstTask) {
+    followCaptions(resumeAt(1), "cities", {22});
+    followPictures({1001});
+    followCaptions(player, "cities", {23});
+    player.tap(buttons::Play).tap(ScreenId::LevelMap).back();
+    followPictures({1002});
+    player.back();
+    followPictures({1003});
+    EXPECT_EQ(GlobalSchedule::gold(), 10162);
+    followCaptions(player, "cities", {26, 27, 28});
+    EXPECT_EQ(step(), 2);
+    followCaptions(player, "cities", {29});
+    followPictures({1004, 1005});
+    followCaptions(player, "cities", {32});
+    EXPECT_TRUE(showing<StartGame>());
+}
+
+TEST_F(CityLessons, TheLevyLessonGoesOnWhenItsLevyWasTakenBeforeARestart) {
+    for (int run = 1; run <= 2; ++run) {
+        resumeAt(1).tapSpotlight().tapSpotlight().tapSpotlight().tapSpotlight();
+        EXPECT_FALSE(alertShown());
+        player.tapSpotlight();
+        EXPECT_EQ(litSpotlight()->caption(), 26);
+    }
+}
+
+TEST_F(CityLessons, LeadToTheGuardsAndOnToStationingAndTheAutoTask) {
+    hire({.id = 1, .type = 2, .grade = 6});
+    followCaptions(resumeAt(3), "cities", {35, 36});
+    EXPECT_TRUE(showing<GuardManageLayer>());
+
+    followCaptions(resumeAt(5), "cities", {42, 44, 45, 46});
+    EXPECT_EQ(step(), 7);
+    EXPECT_EQ(GlobalSchedule::getStep(Track::Main), 11);
+    player.waitFor<SuccessDialog>().wait(8s).tap(art::Ok).tap(ScreenId::Guards);
+    EXPECT_TRUE(showing<GuardManageLayer>());
+}
+
+TEST_F(CityLessons, TwoFreeProbesLeadToTheFirstBattle) {
+    save::setMoney(0, 0);
+    followCaptions(resumeAt(7, ScreenId::Exploration), "exploration", {59, 60, 59, 61, 62, 63, 64, 65});
+    EXPECT_EQ(store::cityPosition(1).grade, 2);
+    EXPECT_EQ(step(), 8);
+    EXPECT_TRUE(showing<StartGame>());
+
+    besiege(1, 2, 1);
+    followCaptions(resumeAt(9, ScreenId::Exploration), "exploration", {67});
+    EXPECT_TRUE(showing<StartGame>());
+}
+
+TEST_F(CityLessons, TheTapThatEndsTheLastLessonPressesNothing) {
+    ownCity(2, 2);
+    resumeAt(10).shoot("caption-69-cities").tap(art::Card);
+    EXPECT_FALSE(alertShown());
+    EXPECT_EQ(step(), 11);
+    EXPECT_EQ(GlobalSchedule::getStep(Track::Main), 16);
+    player.tap(art::Card);
+    EXPECT_EQ(alertShown(), Alert::UnlockCitySlot);
+}
+
+TEST_F(CityLessons, AStepWhoseCityIsMissingLeavesTheScreenFree) {
+    for (const auto& [at, screen] : {std::pair(8, ScreenId::Exploration), {9, ScreenId::Exploration}, {10, ScreenId::Cities}}) {
+        resumeAt(at, screen);
+        EXPECT_FALSE(litSpotlight()) << at;
+        player.tap(ScreenId::Guards);
+        EXPECT_TRUE(showing<GuardManageLayer>()) << at;
+    }
+    EXPECT_EQ(step(), 11) << "or the level map would go on pointing at the cities";
+}
+
+}  // namespace
+}  // namespace support

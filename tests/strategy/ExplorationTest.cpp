@@ -1,0 +1,90 @@
+#include "shop/BuyDiamond.h"
+#include "strategy/CitiesAtHand.h"
+#include "strategy/guards/GuardManageLayer.h"
+
+namespace support {
+namespace {
+
+using namespace game;
+
+class Exploration : public GameTest {
+protected:
+    Player& visit() { return veteran(40).open(ScreenId::Exploration); }
+};
+
+TEST_F(Exploration, AProbeNeedsRoomForARecruitAndThenItsGold) {
+    save::setMoney(1999, 0);
+    visit().shoot("exploration-empty").tap(buttons::Scout, 0, 0.1s).shoot("exploration-searching");
+    player.tap(buttons::Scout).wait(3s);
+    EXPECT_EQ(GlobalSchedule::gold(), 999) << "the second tap came during the search";
+    expectMoneyAgrees();
+
+    visit().tap(buttons::Scout);
+    EXPECT_EQ(alertShown(), Alert::GoldMissing);
+
+    for (int id = 1; id <= 30; ++id) hire({id});
+    visit().tap(buttons::Scout);
+    EXPECT_EQ(alertShown(), Alert::NoRoomToProbe);
+    player.tap(art::Ok);
+    EXPECT_TRUE(showing<GuardManageLayer>());
+}
+
+TEST_F(Exploration, ARecruitFliesToTheGuardsWhileNoButtonAnswers) {
+    save::setMoney(100000, 0);
+    visit();
+    while (!store::guard(1).owned) {
+        if (seesPicture(buttons::Keep)) player.tap(buttons::Discard).tap(art::Ok);
+        player.tap(buttons::Scout, 0, 0.5s);
+    }
+    EXPECT_TRUE(seesText(store::guard(1).name));
+    const int gold = GlobalSchedule::gold();
+    player.shoot("exploration-recruit").tap(buttons::Scout).tap(ScreenId::LevelMap);
+    EXPECT_EQ(GlobalSchedule::gold(), gold);
+    EXPECT_TRUE(showing<ProbeCityLayer>());
+
+    player.wait(1s).tap(ScreenId::Guards);
+    EXPECT_TRUE(showing<GuardManageLayer>());
+}
+
+TEST_F(Exploration, AFindWaitsUntilAPositionIsUnlockedOrEmptied) {
+    save::setMoney(100000, 19);
+    besiege(1, 3, 1);
+    scoutUntilCity(visit());
+    player.shoot("exploration-found").tap(buttons::Scout);
+    EXPECT_EQ(alertShown(), Alert::FoundCityWaits);
+    player.tap(art::Ok).tap(buttons::Keep);
+    EXPECT_EQ(alertShown(), Alert::NoOpenPosition);
+
+    player.tap(art::Ok).tap(*picturesOf(art::Padlock).front()).tap(art::Ok).tap(buttons::Keep);
+    EXPECT_TRUE(seesText(fmt::format("0/{}", store::cityPosition(2).battlesNeeded)));
+    EXPECT_EQ(GlobalSchedule::diamonds(), 9);
+    expectMoneyAgrees();
+
+    player.tap(buttons::Discard).tap(art::Ok);
+    EXPECT_FALSE(store::cityPosition(1).occupied);
+    EXPECT_FALSE(seesText("1/3"));
+
+    player.tap(*picturesOf(art::Padlock).front()).tap(art::Ok);
+    EXPECT_TRUE(showing<BuyDiamond>());
+}
+
+TEST_F(Exploration, ATakeOverHappensOnceAndNeedsAFreeSlot) {
+    for (int id = 2; id <= 4; ++id) ownCity(id, 1);
+    besiege(1, 4, 4);
+    besiege(2, 6, 6);
+    besiege(3, 5, 2);
+    visit().shoot("exploration-full");
+    const Point button = picturesOf(buttons::TakeOver).front()->worldBox().centre();
+    player.tap(button, 0.1s).tap(button, 0.5s).shoot("exploration-taken-over");
+    EXPECT_FALSE(showing<BaseDialog>());
+    player.wait(1s);
+    EXPECT_TRUE(showing<SelectCityLayer>());
+    EXPECT_EQ(store::city(5).grade, 4);
+
+    player.tap(ScreenId::Exploration).tap(buttons::TakeOver);
+    EXPECT_TRUE(seesText(message("key59")));
+    EXPECT_TRUE(store::cityPosition(2).conquered());
+}
+
+}  // namespace
+}  // namespace support
