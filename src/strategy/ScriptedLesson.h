@@ -16,7 +16,8 @@ public:
     };
 
     /// `onChange` is called when a script begins or ends.
-    ScriptedLesson(CommonLayer& owner, std::function<void()> onChange) : Lesson(owner), onChange_(std::move(onChange)) {}
+    ScriptedLesson(CommonLayer& owner, std::function<void()> onChange)
+        : Lesson(owner), onChange_(std::move(onChange)) {}
 
     /// `then` follows the last step.
     void play(std::vector<Step> steps, std::function<void()> then = {});

@@ -87,7 +87,8 @@ TEST_F(CityLessons, TheTapThatEndsTheLastLessonPressesNothing) {
 }
 
 TEST_F(CityLessons, AStepWhoseCityIsMissingLeavesTheScreenFree) {
-    for (const auto& [at, screen] : {std::pair(8, ScreenId::Exploration), {9, ScreenId::Exploration}, {10, ScreenId::Cities}}) {
+    for (const auto& [at, screen] :
+         {std::pair(8, ScreenId::Exploration), {9, ScreenId::Exploration}, {10, ScreenId::Cities}}) {
         resumeAt(at, screen);
         EXPECT_FALSE(litSpotlight()) << at;
         player.tap(ScreenId::Guards);

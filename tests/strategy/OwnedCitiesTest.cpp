@@ -141,7 +141,11 @@ TEST_F(OwnedCities, TheLastOfSevenFullCitiesIsInReach) {
             hire({guard + 1, 1 + guard % 6, guard % 7, id, 8, {1}, names.at(static_cast<std::size_t>(guard % 5))});
         }
     }
-    visit().shoot("cities-full-top").scrollTo(cityCard(7).levyButton()).shoot("cities-full-bottom").tap(cityCard(7).levyButton());
+    visit()
+        .shoot("cities-full-top")
+        .scrollTo(cityCard(7).levyButton())
+        .shoot("cities-full-bottom")
+        .tap(cityCard(7).levyButton());
     EXPECT_EQ(GlobalSchedule::gold(), 10000 + 24966);
 }
 

@@ -49,9 +49,10 @@ void CityCard::addLevy(Point topLeft) {
 }
 
 void CityCard::addGauges() {
-    flourishing_ = add(make<CityGauge>(art::Flourishing).anchor(anchor::TopLeft).at(picture_->point(1, 1) + scaled(7, -8)));
-    popularFeelings_ =
-        add(make<CityGauge>(art::PopularFeelings).anchor(anchor::TopLeft).at(flourishing_->point(0, 0) + scaled(0, -8)));
+    flourishing_ =
+        add(make<CityGauge>(art::Flourishing).anchor(anchor::TopLeft).at(picture_->point(1, 1) + scaled(7, -8)));
+    popularFeelings_ = add(
+        make<CityGauge>(art::PopularFeelings).anchor(anchor::TopLeft).at(flourishing_->point(0, 0) + scaled(0, -8)));
 }
 
 void CityCard::addPosts(int count) {

@@ -32,7 +32,8 @@ Action appear(Seconds duration) {
 void shade(Node& show, Seconds time) {
     constexpr int Darkness = 150;
     constexpr Seconds Change = 0.4s;
-    show.add(make<ColourLayer>(black(0)))->run(sequence(fadeTo(Change, Darkness), delay(time - Change), fadeTo(Change, 0)));
+    show.add(make<ColourLayer>(black(0)))
+        ->run(sequence(fadeTo(Change, Darkness), delay(time - Change), fadeTo(Change, 0)));
 }
 
 Animation tussleAnimation() {

@@ -34,8 +34,7 @@ void ProbeCityLayer::initRawRecruit() {
     const PositionRow& camp = row(FirstPosition);
     if (!camp.beginButton()) return;
     if (isAtStep(Track::Cities, FirstBattleStep)) teachFirstBattle(camp);
-    if (isAtStep(Track::Cities, SecondBattleStep))
-        lesson_->play({askFor(*camp.beginButton(), caption::FightOn)});
+    if (isAtStep(Track::Cities, SecondBattleStep)) lesson_->play({askFor(*camp.beginButton(), caption::FightOn)});
 }
 
 void ProbeCityLayer::teachProbing() {
