@@ -113,8 +113,8 @@ void GpuPainter::present(engine::Size virtualScreen, std::span<const engine::Qua
         SDL_RenderSetClipRect(renderer, &clip);
         const auto& texture = static_cast<const GpuTexture&>(quad.texture ? *quad.texture : *white_);
         const auto& [x, y, width, height] = quad.source;
-        draw(renderer, texture.on(renderer), {x * density_, y * density_, width * density_, height * density_}, quad,
-             onWindow);
+        const engine::Rect texels(x * density_, y * density_, width * density_, height * density_);
+        draw(renderer, texture.on(renderer), quad.texture ? texels : engine::Rect(0, 0, 1, 1), quad, onWindow);
     }
     SDL_RenderPresent(renderer);
 }

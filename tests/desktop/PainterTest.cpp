@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "desktop/GpuPainter.h"
 #include "desktop/Painter.h"
 #include "engine/Errors.h"
 #include "support/Folders.h"
@@ -122,6 +123,25 @@ TEST_F(Painting, ASavedFrameReadsBackAndADamagedFileIsNamed) {
     std::filesystem::resize_file(file, 60);
     EXPECT_THAT([&] { painter.decodePicture(file); },
                 testing::ThrowsMessage<FatalError>(testing::HasSubstr("frame.png")));
+}
+
+TEST(GpuPainter, PlacesPicturesAndColoursWithinTheLetterbox) {
+    const auto window = own(SDL_CreateRGBSurfaceWithFormat(0, 190, 160, 0, SDL_PIXELFORMAT_RGB888));
+    const auto pixel = [&](int x, int y) {
+        return static_cast<const Uint32*>(window->pixels)[y * window->w + x] & Snow;
+    };
+    GpuPainter painter(own(SDL_CreateSoftwareRenderer(window.get())));
+    const auto texture = painter.createTexture(quarters);
+    const Rect screen(0, 0, 90, 160);
+    const Quad turned{texture.get(), {0, 0, 40, 40}, {45, 120}, {40, 40}, 90, White, screen};
+    const Quad ground{nullptr, {}, {45, 0}, {500, 100}, 0, {0, 255, 0}, {-99, 0, 500, 20}};
+    painter.present(screen.size(), std::array{turned, ground});
+
+    EXPECT_EQ((std::array{pixel(85, 30), pixel(105, 30), pixel(85, 50), pixel(105, 50)}),
+              (std::array{Blue, Red, Snow, Green}));
+    EXPECT_EQ(pixel(50, 140), Green);
+    EXPECT_EQ(pixel(50, 139), Night) << "clipped";
+    EXPECT_EQ(pixel(49, 140), Night) << "the left bar";
 }
 
 TEST(Letterbox, CentresThePictureAndMapsTheMouseOntoIt) {

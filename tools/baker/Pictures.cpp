@@ -20,11 +20,17 @@ std::string numberedAtlas(size_t index) {
     return fmt::format("data/res/data_plist_{}", index + 1);
 }
 
-/// A frame's name alone chooses its atlas, so that adding or changing a picture rebakes just one.
-std::string textureOf(const Picture& picture) {
-    if (picture.home == Picture::Home::LoadingAtlas) return LoadingAtlas;
-    if (picture.home == Picture::Home::FixedSheet) return FixedSheet;
-    return numberedAtlas(std::stoul(digest(picture.name).substr(0, 8), nullptr, 16) % NumberedAtlases);
+/// Fills the numbered atlases evenly and in the catalogue's order. The game decodes an atlas when it first draws from
+/// it, so a screen whose pictures stay together needs only a few.
+void deal(const Frames& frames, std::map<std::string, Frames>& textures) {
+    const auto pixels = [](const Picture* frame) { return frame->drawing.size.width * frame->drawing.size.height; };
+    size_t total = 1;
+    for (const Picture* frame : frames) total += pixels(frame);
+    size_t dealt = 0;
+    for (const Picture* frame : frames) {
+        textures[numberedAtlas(dealt * NumberedAtlases / total)].push_back(frame);
+        dealt += pixels(frame);
+    }
 }
 
 Packing packed(const Frames& frames) {
@@ -98,13 +104,16 @@ std::vector<Recipe> pictureRecipes(const std::vector<Picture>& pictures, const O
     for (size_t i = 0; i < NumberedAtlases; ++i) textures[numberedAtlas(i)] = {};
 
     std::vector<Recipe> recipes;
+    Frames numbered;
     for (const Picture& picture : pictures) {
-        if (picture.home == Picture::Home::File) {
-            recipes.push_back(fileRecipe(picture, options.density));
-        } else {
-            textures[textureOf(picture)].push_back(&picture);
+        switch (picture.home) {
+            case Picture::Home::File: recipes.push_back(fileRecipe(picture, options.density)); break;
+            case Picture::Home::LoadingAtlas: textures[LoadingAtlas].push_back(&picture); break;
+            case Picture::Home::FixedSheet: textures[FixedSheet].push_back(&picture); break;
+            case Picture::Home::NumberedAtlas: numbered.push_back(&picture); break;
         }
     }
+    deal(numbered, textures);
     for (const auto& [name, frames] : textures) recipes.push_back(textureRecipe(name, frames, options));
     return recipes;
 }
