@@ -10,6 +10,12 @@ std::filesystem::path buildFolder() {
     return GAME_BUILD_FOLDER;
 }
 
+std::filesystem::path galleryFolder() {
+    const auto gallery = buildFolder() / "gallery";
+    std::filesystem::create_directories(gallery);
+    return gallery;
+}
+
 TemporaryFolder::TemporaryFolder() {
     // The game flushes every change to the disk; in memory that costs nothing.
     const std::filesystem::path parent =

@@ -5,6 +5,8 @@
 namespace support {
 
 std::filesystem::path buildFolder();
+/// Where pictures of the screens go; it is made if it is missing.
+std::filesystem::path galleryFolder();
 
 /// A new, empty folder that goes away with this object.
 class TemporaryFolder {

@@ -146,10 +146,8 @@ Player& Player::waitUntil(const std::function<bool()>& done, Seconds patience) {
 }
 
 Player& Player::shoot(const std::string& name) {
-    const auto gallery = buildFolder() / "gallery";
-    std::filesystem::create_directories(gallery);
     engine().draw();
-    machine.painter.savePng(gallery / (name + ".png"));
+    machine.painter.savePng(galleryFolder() / (name + ".png"));
     return *this;
 }
 

@@ -5,8 +5,8 @@
 namespace tuner {
 
 /// The level with the moves, weights, fire levels and water barrels that bring it nearest to its intended win rate
-/// and to two stars in half of the wins, after trying that many changes. Its shape, colours and oil stay, the same
-/// houses burn, and a symmetric level stays symmetric.
+/// with two stars in half of the wins and three in a few, after trying that many changes. Its shape, fixed colours and
+/// oil stay, the same houses burn, and a symmetric level stays symmetric.
 LevelSource search(LevelSource level, const Terms& terms, int changes);
 
 }  // namespace tuner

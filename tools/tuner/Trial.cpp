@@ -15,6 +15,8 @@ constexpr std::array LateLessons{20, 26};
 
 constexpr double FirstWins = 85;
 constexpr double LastWins = 53;
+/// Below 1, the win rate falls faster at first than later on.
+constexpr double Bend = 0.6;
 /// By the level's place in its ten.
 constexpr std::array Wave{5, 3, 0, -2, -4, 4, 2, -1, -3, -5};
 
@@ -30,7 +32,7 @@ Game play(const board::LevelStrings& strings, Bot bot) {
     return {Game::End::Won, level.board.moves - level.bouts, score.total() - score.movesBonus};
 }
 
-double percent(int part, int whole) {
+double percent(size_t part, size_t whole) {
     return whole == 0 ? 0 : 100.0 * part / whole;
 }
 
@@ -46,23 +48,29 @@ std::vector<Game> playGames(const LevelSource& level, const Terms& terms, Seeds 
     return games;
 }
 
-Figures figuresOf(const std::vector<Game>& games, int moves, const Terms& terms) {
-    int wins = 0, noChain = 0, twoStars = 0, threeStars = 0;
+std::vector<int> winningScores(const std::vector<Game>& games, int moves) {
+    std::vector<int> scores;
     for (const Game& game : games) {
-        noChain += game.end == Game::End::NoChain && game.movesUsed < moves;
         if (game.end != Game::End::Won || game.movesUsed > moves) continue;
-        const int score = game.points + (moves - game.movesUsed) * board::PointsPerMoveLeft;
-        ++wins;
-        twoStars += score >= terms.star2;
-        threeStars += score >= terms.star3;
+        scores.push_back(game.points + (moves - game.movesUsed) * board::PointsPerMoveLeft);
     }
-    const int played = static_cast<int>(games.size());
-    return {percent(wins, played), percent(noChain, played), percent(twoStars, wins), percent(threeStars, wins)};
+    std::ranges::sort(scores, std::greater());
+    return scores;
+}
+
+Figures figuresOf(const std::vector<Game>& games, int moves, const Terms& terms) {
+    const std::vector<int> scores = winningScores(games, moves);
+    const auto reaching = [&](int least) {
+        return percent(std::ranges::count_if(scores, [&](int score) { return score >= least; }), scores.size());
+    };
+    const auto isStuck = [&](const Game& game) { return game.end == Game::End::NoChain && game.movesUsed < moves; };
+    return {percent(scores.size(), games.size()), percent(std::ranges::count_if(games, isStuck), games.size()),
+            reaching(terms.star2), reaching(terms.star3)};
 }
 
 double intendedWins(int level) {
     const double progress = static_cast<double>(level - FirstTunedLevel) / (store::LevelCount - FirstTunedLevel);
-    return std::lerp(FirstWins, LastWins, progress) + Wave[(level - 1) % Wave.size()];
+    return std::lerp(FirstWins, LastWins, std::pow(std::max(progress, 0.0), Bend)) + Wave[(level - 1) % Wave.size()];
 }
 
 bool isLesson(int level) {

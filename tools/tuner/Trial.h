@@ -38,7 +38,9 @@ struct Figures {
     double threeStars = 0;
 };
 
-/// How the games would have gone with `moves`, which may be fewer than they had: a bot doesn't watch that number.
+// Both say how the games would have gone with `moves`, which may be fewer than they had: a bot doesn't watch that
+// number. The best score comes first.
+std::vector<int> winningScores(const std::vector<Game>& games, int moves);
 Figures figuresOf(const std::vector<Game>& games, int moves, const Terms& terms);
 
 /// The win rate that a level is meant to have: falling through the game, and in waves of five.
