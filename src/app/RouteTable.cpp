@@ -21,17 +21,11 @@ namespace {
 Routes::Scene barScreen(ScreenId id) {
     switch (id) {
         case ScreenId::LevelMap: return LevelLayer::scene();
-
         case ScreenId::Upgrades: return UpgradeLayer::scene();
-
         case ScreenId::Cities: return SelectCityLayer::scene();
-
         case ScreenId::Guards: return GuardManageLayer::scene();
-
         case ScreenId::Exploration: return ProbeCityLayer::scene();
-
         case ScreenId::Gifts: return GiftsLayer::scene();
-
         case ScreenId::Settings: break;
     }
     return SettingLayer::scene();
@@ -42,15 +36,12 @@ Routes::Scene barScreen(ScreenId id) {
 Routes routeTable() {
     return {
         .barScreen = barScreen,
-
         .play = OperateMainLayer::scene,
-
         .diamondOffer = [](BuyDiamondDelegate& opener) { return make<BuyDiamond>(opener); },
         .diamondShop = [](BuyMoneyDelegate& opener) { return make<BuyMoney>(opener); },
         .goldExchange = [](BuyExperienceDelegate& opener,
                            ExchangeReason why) { return make<BuyExperience>(opener, why); },
         .goldOffer = [](PopDialogDelegate& opener) { return make<PopDialog>(opener, rules::Offer::CheaperGold); },
-
         .help = [](ListTechDialogDelegate& opener, int tab) { return make<ListTech>(opener, tab); },
         .teamSwap =
             [](GuardSelectDialogDelegate& opener, int replaced, std::array<int, 3> others) {

@@ -64,7 +64,7 @@ void SettingLayer::closeMusic() {
 void SettingLayer::closeSound() {
     const bool on = GlobalSchedule::isSound = !GlobalSchedule::isSound;
     GlobalSchedule::setleng(setting::SoundOff, on ? 0 : 1);
-    on ? playSound(sound::Click) : audio().stopEffects();
+    on ? onClickMenu() : audio().stopEffects();
 }
 
 void SettingLayer::helpMenuCallBack() {

@@ -23,12 +23,6 @@ Ref<MenuItem> itemAt(const Node& group, Point point) {
 MenuItem::MenuItem(std::string_view normal, std::string_view pressed, std::function<void()> onTap)
     : Sprite(normal), normal_(frame()), pressed_(frameCache().get(pressed)), onTap_(std::move(onTap)) {}
 
-void MenuItem::setPictures(std::string_view normal, std::string_view pressed) {
-    normal_ = frameCache().get(normal);
-    pressed_ = frameCache().get(pressed);
-    setPressed(false);
-}
-
 bool Menu::ccTouchBegan(Point point) {
     press(itemAt(*this, point));
     return pressed_ != nullptr;

@@ -10,7 +10,6 @@ class MenuItem : public Sprite {
 public:
     MenuItem(std::string_view normal, std::string_view pressed, std::function<void()> onTap);
 
-    void setPictures(std::string_view normal, std::string_view pressed);
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     void setPressed(bool pressed) { setFrame(pressed ? pressed_ : normal_); }

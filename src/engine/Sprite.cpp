@@ -51,14 +51,8 @@ void ProgressTimer::draw(const Canvas& canvas) const {
     const double share = percentage_ / 100;
     Rect source = frame()->rect;
     Size shown = contentSize();
-    if (edge_ == From::Left) {
-        source.width *= share;
-        shown.width *= share;
-    } else {
-        source.y += source.height * (1 - share);
-        source.height *= share;
-        shown.height *= share;
-    }
+    source.width *= share;
+    shown.width *= share;
     canvas.paint(frame()->texture.get(), source, {{}, shown}, tint());
 }
 

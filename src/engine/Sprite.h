@@ -44,12 +44,10 @@ Size sizeOf(std::string_view picture);
 /// For a sprite: shows the animation's frames in turn, and stays on the last.
 Action animate(Animation animation);
 
-/// A picture of which a share is shown, growing from one edge.
+/// A picture of which a share is shown, growing from the left.
 class ProgressTimer : public Sprite {
 public:
-    enum class From { Left, Bottom };
-
-    explicit ProgressTimer(std::string_view picture, From edge = From::Left) : Sprite(picture), edge_(edge) {}
+    using Sprite::Sprite;
 
     double percentage() const { return percentage_; }
     void setPercentage(double percentage) { percentage_ = std::clamp(percentage, 0.0, 100.0); }
@@ -57,7 +55,6 @@ public:
 private:
     void draw(const Canvas& canvas) const override;
 
-    From edge_;
     double percentage_ = 0;
 };
 

@@ -66,7 +66,7 @@ void FailedDialog::showFire(int fire, const Node& box, double scale) {
 void FailedDialog::offerPass(const Node& box) {
     add(picture(PassCaption).at(box.point(0.5, 0.72)));
     const auto diamond = add(picture(art::Diamond).scale(1.2).at(box.point(0.41, 0.28)));
-    add(words(rules::passPrice(id_).amount, font::Amount)
+    add(words(rules::getDiamond(id_).amount, font::Amount)
             .scale(1.3)
             .anchor(anchor::Right)
             .at(diamond->point(-0.1, 0.5)));
@@ -94,13 +94,13 @@ void FailedDialog::addWaysOut(const Node& panel, double scale) {
 }
 
 void FailedDialog::pass() {
-    const Price price = rules::passPrice(id_);
+    const Price price = rules::getDiamond(id_);
     const bool affordable = rules::canAfford(price);
     if (affordable) {
         closeLayer();
         delegate_.runFailedSuccess(price.amount);
     } else {
-        openDiamondOffer(entrance::Quick.dimmed(0));
+        runBuyDiamond(entrance::Quick.dimmed(0));
     }
     networkUtil::runEvent(Event::LevelContinued, id_,
                           affordable ? networkUtil::ContinuationPaid : networkUtil::ContinuationLedToShop);
@@ -112,7 +112,7 @@ void FailedDialog::buyMoves(const MovesOffer& offer) {
         closeLayer();
         delegate_.excuteFaild(offer.moves, offer.price.amount);
     } else {
-        openGoldExchange(ExchangeReason::ShortOfGold, entrance::Quick.dimmed(180));
+        runBuyMoney(ExchangeReason::ShortOfGold, entrance::Quick.dimmed(180));
     }
     networkUtil::runEvent(Event::CityContinued, id_,
                           affordable ? networkUtil::ContinuationPaid : networkUtil::ContinuationLedToShop);

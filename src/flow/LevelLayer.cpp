@@ -43,6 +43,11 @@ constexpr MapLesson Lessons[] = {
     {.due = [] { return mainAt(18); }, .caption = 74, .screen = ScreenId::Guards},
 };
 
+const MapLesson* dueLesson() {
+    const auto* due = std::ranges::find_if(Lessons, [](const MapLesson& one) { return one.due(); });
+    return due == std::end(Lessons) ? nullptr : due;
+}
+
 int levelAfterLastPassed(const std::vector<store::Level>& levels) {
     int next = 1;
     for (const store::Level& level : levels) {
@@ -82,9 +87,9 @@ void LevelLayer::initScrollMenu() {
 }
 
 void LevelLayer::tapLevel(int level) {
-    playSound(sound::Click);
-    if (demandedLevel_) {
-        if (level != *demandedLevel_) return;
+    onClickMenu();
+    if (const MapLesson* step = dueLesson(); step && step->level == currentLevel) {
+        if (level != currentLevel) return;
         spotlight().clear();
     }
 
@@ -118,8 +123,8 @@ void LevelLayer::initRaw() {
 }
 
 bool LevelLayer::showTutorialStep() {
-    const auto* lesson = std::ranges::find_if(Lessons, [](const MapLesson& one) { return one.due(); });
-    if (lesson == std::end(Lessons)) return false;
+    const MapLesson* lesson = dueLesson();
+    if (!lesson) return false;
     if (lesson->level != 0) return spotlightLevel(lesson->level, lesson->caption);
     leadTo(lesson->screen, lesson->caption);
     scrollView->setDeaf(!spotlight().holes().empty());
@@ -128,7 +133,6 @@ bool LevelLayer::showTutorialStep() {
 
 bool LevelLayer::spotlightLevel(int level, int caption) {
     if (level != currentLevel) return false;
-    demandedLevel_ = level;
     setBarsEnabled(false);
     scrollView->setTouchEnabled(false);
     spotlight().showTarget(icon(level), caption);

@@ -32,8 +32,6 @@ private:
     std::vector<Ref<LevelIcon>> icons_;
     /// The level to pass next; beyond the last when all are passed.
     int currentLevel = 1;
-    /// The only level that the tutorial lets the player tap, if it insists on one.
-    std::optional<int> demandedLevel_;
 };
 
 }  // namespace game

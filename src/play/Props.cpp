@@ -10,8 +10,6 @@ namespace {
 
 using namespace play;
 
-constexpr auto OpensAtLevel = "info3";
-
 /// What analytics is told of a prop, in a numbered level and in city play.
 template <class Code>
 Code codeOf(Prop prop, bool numberedLevel) {
@@ -33,7 +31,7 @@ void OperateMainLayer::buyPropCallback(Prop prop) {
 
 bool OperateMainLayer::checkUnlocked(int firstLevel) {
     if (board::hasReached(firstLevel, GlobalSchedule::highestLevelPassed())) return true;
-    alertPrompt2(text(texts::Alerts, OpensAtLevel, firstLevel));
+    showLocked(firstLevel);
     return false;
 }
 

@@ -35,7 +35,7 @@ void recordWin(const LevelResult& result) {
 
 bool payToPass(const LevelResult& result) {
     return store::transaction([&] {
-        if (!spend(passPrice(result.level))) return false;
+        if (!spend(getDiamond(result.level))) return false;
         markPassed(result);
         return true;
     });

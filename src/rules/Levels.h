@@ -14,11 +14,11 @@ struct LevelResult {
 /// Storing the same result twice does no harm.
 void recordWin(const LevelResult& result);
 
-/// Takes `passPrice` and records the lost level as won, both or neither. The win sequence that follows may record
+/// Takes `getDiamond` and records the lost level as won, both or neither. The win sequence that follows may record
 /// the result again.
 [[nodiscard]] bool payToPass(const LevelResult& result);
 
-/// Takes `passPrice` and records the level as passed without stars or medal, both or neither.
+/// Takes `getDiamond` and records the level as passed without stars or medal, both or neither.
 [[nodiscard]] bool payToSkip(int level);
 
 }  // namespace rules

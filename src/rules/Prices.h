@@ -25,7 +25,7 @@ constexpr game::Price colourChangePrice(bool numberedLevel) {
 }
 
 /// Of passing a level without winning it.
-constexpr game::Price passPrice(int level) {
+constexpr game::Price getDiamond(int level) {
     constexpr int FirstBandEnd = 10;
     constexpr int BandLength = 30;
     constexpr int LastBandEnd = 160;

@@ -37,9 +37,9 @@ void BuyProp::confirmMenuCallback() {
         closeLayer();
         delegate_.excuteBuyProp(static_cast<int>(prop_), price_.amount);
     } else if (price_.currency == Currency::Diamonds) {
-        openDiamondOffer(entrance::Quick.dimmed(0));
+        runBuyDiamond(entrance::Quick.dimmed(0));
     } else {
-        openGoldExchange(ExchangeReason::ShortOfGold, entrance::Quick.dimmed(180));
+        runBuyMoney(ExchangeReason::ShortOfGold, entrance::Quick.dimmed(180));
     }
 }
 

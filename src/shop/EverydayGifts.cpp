@@ -80,11 +80,10 @@ void EverydayGifts::addDay(Menu& listMenu, const store::DailyGift& gift, Point t
 }
 
 void EverydayGifts::claim(int day, DayState shown, Node& mark) {
-    if (shown == DayState::Future) return toast(*this, message(NotYet));
-    if (shown == DayState::Claimed) return toast(*this, message(AlreadyClaimed));
+    if (shown == DayState::Future) return alertPrompt(message(NotYet));
+    if (shown == DayState::Claimed) return alertPrompt(message(AlreadyClaimed));
     const rules::DailyClaim result = rules::claimDailyGift(day, today);
-    if (result.outcome == rules::DailyClaim::Outcome::TooFewDiamonds)
-        return openDiamondOffer(entrance::Quick.dimmed(0));
+    if (result.outcome == rules::DailyClaim::Outcome::TooFewDiamonds) return runBuyDiamond(entrance::Quick.dimmed(0));
     delegate_.showChange(result.change);
     showState(mark, DayState::Claimed);
 }

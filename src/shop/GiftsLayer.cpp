@@ -115,7 +115,7 @@ void GiftsLayer::showLevelGift() {
 void GiftsLayer::claimLevelGift() {
     const auto gift = store::nextLevelGift();
     if (!gift) return;
-    if (!rules::claimLevelGift()) return toast(*this, message(LevelNotReached, gift->level));
+    if (!rules::claimLevelGift()) return alertPrompt(message(LevelNotReached, gift->level));
     updateMoneyOrExperienceOrDiamond(gift->reward.currency, gift->reward.amount);
     setUpdateGiftsNum();
     showLevelGift();
@@ -132,13 +132,13 @@ void GiftsLayer::buyPack(rules::Pack pack) {
 
 void GiftsLayer::exchange(Hoard hoard) {
     const rules::Exchange offer = rules::Exchanges[hoard];
-    if (!rules::exchange(offer)) return openDiamondOffer(ShopEntrance);
+    if (!rules::exchange(offer)) return runBuyDiamond(ShopEntrance);
     updateExperienceOrDiamond(offer.diamonds, offer.gold);
-    toast(*this, message(Exchanged));
+    alertPrompt(message(Exchanged));
 }
 
 void GiftsLayer::claimBonus() {
-    if (GlobalSchedule::firstPurchase() == FirstPurchase::NotMade) return toast(*this, message(NoPurchaseYet));
+    if (GlobalSchedule::firstPurchase() == FirstPurchase::NotMade) return alertPrompt(message(NoPurchaseYet));
     if (!rules::claimFirstPurchaseBonus()) return;
     setUpdateGiftsNum();
     updateMoneyOrExperienceOrDiamond(Currency::Gold, rules::FirstPurchaseBonus.amount);

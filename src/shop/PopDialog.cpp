@@ -87,7 +87,7 @@ void PopDialog::addChoice(const Node& panel, ButtonArt yes, ButtonArt no, double
 void PopDialog::offerSkip(int level) {
     const auto panel = addFrame();
     const auto inset = addInset(*panel);
-    const auto price = lineOf({phrase(message(SkipPrice, level, rules::passPrice(level).amount), 1.2), diamond()});
+    const auto price = lineOf({phrase(message(SkipPrice, level, rules::getDiamond(level).amount), 1.2), diamond()});
     add(price.anchor(anchor::Centre).at(inset->point(0.5, 0.59)));
     add(phrase(message(SkipQuestion), 1.2).at(inset->point(0.5, 0.41)));
     addChoice(*panel, art::PassLevel, PlayLevel, 1, [this, level] { skip(level); });
@@ -135,7 +135,7 @@ void PopDialog::offerPack() {
 
 void PopDialog::skip(int level) {
     if (!rules::payToSkip(level)) return leadToShop();
-    delegate_.updateMoneyOrExperienceOrDiamond(Currency::Diamonds, -rules::passPrice(level).amount);
+    delegate_.updateMoneyOrExperienceOrDiamond(Currency::Diamonds, -rules::getDiamond(level).amount);
     delegate_.runSuccess(level);
     closeAs(networkUtil::OfferTaken);
 }
@@ -174,7 +174,7 @@ void PopDialog::cancelMenuCallback() {
 }
 
 void PopDialog::leadToShop() {
-    openDiamondOffer(entrance::Drop);
+    runBuyDiamond(entrance::Drop);
     report(networkUtil::OfferLedToShop);
 }
 

@@ -1,6 +1,6 @@
 #include "shop/PurchaseFlow.h"
 
-#include "shop/ShopWidgets.h"
+#include "ui/ShopDoor.h"
 
 namespace game {
 namespace {
@@ -10,7 +10,6 @@ constexpr Seconds RequestDelay = 0.05s;
 constexpr Seconds PollInterval = 0.2s;
 constexpr auto Backing = "loadings_plate.png";
 constexpr int Behind = -1;
-constexpr auto PurchaseArrived = "key65";
 constexpr auto PurchaseFailed = "key80";
 
 }  // namespace
@@ -41,7 +40,7 @@ void PurchaseFlow::listenMoney() {
 }
 
 void announce(CommonLayer& layer, const rules::PurchaseAnswer& answer) {
-    toast(layer, message(answer.paid ? PurchaseArrived : PurchaseFailed));
+    layer.alertPrompt(message(answer.paid ? PurchaseArrived : PurchaseFailed));
 }
 
 }  // namespace game

@@ -14,10 +14,6 @@ constexpr double LineHeight = 50;
 
 }  // namespace
 
-void toast(CommonLayer& layer, const std::string& text) {
-    layer.alertPrompt(screen.centre, anchor::Centre, text);
-}
-
 Draft<Node> lineOf(std::initializer_list<Ref<Node>> pieces) {
     const auto line = make<Node>().anchor(anchor::Left);
     const double gap = PieceGap * screen.artScale;

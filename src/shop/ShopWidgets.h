@@ -4,7 +4,7 @@
 
 #include "rules/Purchases.h"
 #include "rules/Wallet.h"
-#include "ui/CommonLayer.h"
+#include "ui/Widgets.h"
 
 // What the shop's dialogs and the gifts screen are made of.
 namespace game {
@@ -23,8 +23,6 @@ inline constexpr ButtonArt Cancel{"data_img_14_20.png", "data_img_14_21.png"};
 /// In the order in which they are listed.
 inline constexpr std::array DiamondPacks{rules::Pack::Diamonds300, rules::Pack::Diamonds120, rules::Pack::Diamonds50,
                                          rules::Pack::Diamonds20};
-
-void toast(CommonLayer& layer, const std::string& text);
 
 /// The pieces side by side, as one node that is anchored at its left.
 Draft<Node> lineOf(std::initializer_list<Ref<Node>> pieces);

@@ -47,7 +47,6 @@ inline constexpr auto Alerts = "data/cFont/alert.xml";
 }  // namespace texts
 
 namespace sound {
-inline constexpr auto Click = "data/audio/click.mp3";
 inline constexpr auto MenuMusic = "data/audio/bg3.mp3";
 }  // namespace sound
 

@@ -11,16 +11,16 @@ class BaseDialog : public CommonLayer {
 public:
     /// Lifts the dimming, slides the dialog out at the bottom and removes it. From now on it takes no tap.
     void closeLayer();
-    bool isClosing() const { return closing_; }
 
     bool ccTouchBegan(Point) override { return true; }
 
 protected:
     static constexpr int MenuZ = 4000;
+    static constexpr int UsualPriority = -130;
 
     /// `touchPriority` is that of the dialog itself; its menu is asked just before. A scroll view in it needs a
     /// priority below the dialog's, and below an `UpperMenu`'s if it is to be dragged by its buttons.
-    explicit BaseDialog(int touchPriority = -130);
+    explicit BaseDialog(int touchPriority = UsualPriority);
 
     /// Closes as `closeLayer` does, but by another way out.
     void closeWith(Action departure);

@@ -44,9 +44,9 @@ BaseLayer::BaseLayer()
 BaseLayer::BaseLayer(ScreenId id) : BaseLayer() {
     initBg();
     headMenu = add(make<Menu>().z(HeadMenuZ));
-    const auto moreGold = [this] { openGoldExchange(ExchangeReason::Asked, FromTopBar); };
-    const auto moreDiamonds = [this] { openDiamondShop(FromTopBar); };
-    bars_.emplace(Bars{id, TopBar(*this, *headMenu, moreGold, moreDiamonds),
+    const auto buyExperienceCallBack = [this] { runBuyMoney(ExchangeReason::Asked, FromTopBar); };
+    const auto buyMoneyCallBack = [this] { openDiamondShop(FromTopBar); };
+    bars_.emplace(Bars{id, TopBar(*this, *headMenu, buyExperienceCallBack, buyMoneyCallBack),
                        BottomBar(*this, id, [this](ScreenId tapped) { relaseSceneCallBack(tapped); })});
     setUpdateNum();
     setUpdateGiftsNum();
@@ -73,8 +73,11 @@ Rect BaseLayer::betweenBars() const {
 }
 
 void BaseLayer::relaseSceneCallBack(ScreenId id) {
-    if (isOpen(id)) return goTo(id, ScreenFade);
-    alertPrompt2(text(texts::Alerts, OpensAtLevel, levelThatOpens(id)));
+    isOpen(id) ? goTo(id, ScreenFade) : showLocked(levelThatOpens(id));
+}
+
+void BaseLayer::showLocked(int opensAtLevel) {
+    alertPrompt2(text(texts::Alerts, OpensAtLevel, opensAtLevel));
 }
 
 void BaseLayer::keyBackClicked() {

@@ -16,7 +16,7 @@ public:
 
     void runAlertDialog(Alert alert, int first = 0, int second = 0);
     void runBuyDialog() override { ShopDoor::runBuyDialog(); }
-    void runBuyExperienceDialog() override { openGoldExchange(ExchangeReason::ShortOfGold, entrance::DropInFront); }
+    void runBuyExperienceDialog() override { runBuyMoney(ExchangeReason::ShortOfGold, entrance::DropInFront); }
 
     /// Shows a change that the wallet has made. Without a top bar there is nothing to show.
     void updateMoneyOrExperienceOrDiamond(Currency currency, int delta) override;
@@ -50,6 +50,9 @@ protected:
     /// Darkens the background behind a screen's cards.
     void dimBackground();
     void onEnterTransitionDidFinish() override;
+
+    /// The toast for something that the player has not come far enough for.
+    void showLocked(int opensAtLevel);
 
     /// The room between the bars.
     Rect betweenBars() const;

@@ -5,7 +5,6 @@
 namespace game {
 
 void CommonLayer::open(const Ref<BaseDialog>& dialog, const Entrance& entrance) {
-    if (!dialog) return;
     const Point starts[]{{0, screen.top}, {screen.right, 0}, {0, screen.bottom - screen.top}};
     dialog->setPosition(starts[entrance.from]);
     dialog->setZ(entrance.z);

@@ -42,6 +42,8 @@ public:
 
     /// A toast that rises to `point`.
     void alertPrompt(Point point, Point anchor, const std::string& text);
+    /// The same, to the middle of the screen.
+    void alertPrompt(const std::string& text) { alertPrompt(screen.centre, anchor::Centre, text); }
     /// A toast that rises from the middle of the screen, and stays longer.
     void alertPrompt2(const std::string& text);
 

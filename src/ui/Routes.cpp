@@ -6,7 +6,7 @@
 namespace game {
 
 void goTo(Routes::Scene scene, engine::Seconds fade) {
-    if (scene) engine::director().replaceScene(std::move(scene), fade);
+    engine::director().replaceScene(std::move(scene), fade);
 }
 
 void goTo(ScreenId id, engine::Seconds fade) {

@@ -1,13 +1,8 @@
 #include "ui/ShopDoor.h"
 
 namespace game {
-namespace {
 
-constexpr auto PurchaseArrived = "key65";
-
-}  // namespace
-
-void ShopDoor::openDiamondOffer(const Entrance& entrance) {
+void ShopDoor::runBuyDiamond(const Entrance& entrance) {
     host_.open(routes.diamondOffer(*this), entrance);
 }
 
@@ -15,7 +10,7 @@ void ShopDoor::openDiamondShop(const Entrance& entrance) {
     host_.open(routes.diamondShop(*this), entrance);
 }
 
-void ShopDoor::openGoldExchange(ExchangeReason reason, const Entrance& entrance) {
+void ShopDoor::runBuyMoney(ExchangeReason reason, const Entrance& entrance) {
     host_.open(routes.goldExchange(*this, reason), entrance);
 }
 
@@ -32,7 +27,7 @@ void ShoppingDialog::updateMoneyOrExperienceOrDiamond(Currency currency, int del
 }
 
 void ShoppingDialog::successInfo() {
-    alertPrompt(screen.centre, anchor::Centre, message(PurchaseArrived));
+    alertPrompt(message(PurchaseArrived));
 }
 
 }  // namespace game

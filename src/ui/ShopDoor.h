@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The message that thanks for a purchase.
+inline constexpr auto PurchaseArrived = "key65";
+
 /// The way into the shop, for a screen or a dialog: it opens the shop's dialogs on it, and leads from one to the next
 /// when the player cancels or can't pay.
 class ShopDoor : public BuyExperienceDelegate,
@@ -12,11 +15,14 @@ class ShopDoor : public BuyExperienceDelegate,
                  public BuyDiamondDelegate,
                  public PopDialogDelegate {
 public:
-    void openDiamondOffer(const Entrance& entrance);
+    /// The offer of one diamond pack.
+    void runBuyDiamond(const Entrance& entrance);
+    /// The four diamond packs.
     void openDiamondShop(const Entrance& entrance);
-    void openGoldExchange(ExchangeReason reason, const Entrance& entrance);
+    /// The gold exchange.
+    void runBuyMoney(ExchangeReason reason, const Entrance& entrance);
 
-    void runBuyDialog() override { openDiamondOffer(usual_); }
+    void runBuyDialog() override { runBuyDiamond(usual_); }
     void alertBuyExperience() override { openDiamondShop(usual_); }
     void runNoMoney() override;
 
@@ -36,7 +42,7 @@ public:
     void successInfo() override;
 
 protected:
-    explicit ShoppingDialog(CurrencyDelegate& opener, int touchPriority = -130,
+    explicit ShoppingDialog(CurrencyDelegate& opener, int touchPriority = UsualPriority,
                             const Entrance& usual = entrance::Quick);
 
 private:

@@ -62,7 +62,6 @@ public:
     const Ref<Sprite>& bubble() const { return bubble_; }
     /// The number of the caption that shows; 0 for none, or a picture.
     int caption() const { return caption_; }
-    bool waitsForTap() const { return hint_->isVisible(); }
 
 private:
     void removeBubble();

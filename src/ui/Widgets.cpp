@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 
+constexpr auto ClickSound = "data/audio/click.mp3";
 constexpr char32_t Gap = U'◆';
 constexpr double IconInGap = 0.85;
 
@@ -53,7 +54,7 @@ Draft<Label> words(int number, std::string_view font) {
 
 Draft<MenuItem> button(ButtonArt art, std::function<void()> onTap) {
     auto clickAndTap = [onTap = std::move(onTap)] {
-        playSound(sound::Click);
+        onClickMenu();
         onTap();
     };
     return make<MenuItem>(art.normal, art.pressed, std::move(clickAndTap)).scale(screen.artScale);
@@ -69,6 +70,10 @@ void fillGaps(Label& label, std::string_view icon) {
 
 void playSound(std::string_view name) {
     if (GlobalSchedule::isSound) audio().playEffect(name);
+}
+
+void onClickMenu() {
+    playSound(ClickSound);
 }
 
 void playMusic(std::string_view name) {

@@ -31,6 +31,8 @@ std::string message(std::string_view key, Numbers... numbers) {
 
 /// Silent while the player has switched the effects off.
 void playSound(std::string_view name);
+/// The click of a button.
+void onClickMenu();
 /// Starts the music, looped, unless the player has switched it off or some is playing.
 void playMusic(std::string_view name);
 

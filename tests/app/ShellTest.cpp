@@ -1,6 +1,7 @@
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
 #include "flow/LevelLayer.h"
+#include "shell/bridge/DataSynchroniz.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -26,6 +27,15 @@ TEST(StartUp, ShowsBothSplashesAndLoadsInThreeAndAHalfSeconds) {
     EXPECT_FALSE(showing<StartScene>());
     player.wait(0.1s).shoot("shell-title");
     EXPECT_TRUE(showing<StartScene>());
+}
+
+TEST(StartUp, GivesTheVirtualScreenTheShapeOfThePhysicalOne) {
+    for (const auto& [width, height, units] : {std::tuple(1080, 1920, 720), {768, 1024, 960}}) {
+        Player player(width, height);
+        player.launch();
+        EXPECT_NEAR(screen.right, units - 1, 0.001);
+        EXPECT_NEAR(screen.top, 1279, 0.001);
+    }
 }
 
 TEST_F(Shell, TheComicPlaysUntilItWasSeenToItsLastPanel) {
@@ -60,6 +70,7 @@ TEST_F(Shell, QuitAsksTheHostToEnd) {
     EXPECT_FALSE(player.host().exitAsked());
     player.tap(QuitButton);
     EXPECT_TRUE(player.host().exitAsked());
+    EXPECT_THAT(player.events(networkUtil::Event::Quit), ElementsAre("0|0|0|0"));
 }
 
 TEST_F(Shell, InTheBackgroundTimeAndMusicStandStill) {
@@ -73,6 +84,20 @@ TEST_F(Shell, InTheBackgroundTimeAndMusicStandStill) {
     player.wait(1s);
     EXPECT_FALSE(player.machine.mixer.musicPaused);
     EXPECT_TRUE(showing<SettingLayer>());
+}
+
+TEST_F(Shell, TheCitiesBadgeCountsLeviesThatAreReadyOnceCitiesAreOpen) {
+    const auto badge = [] { return BaseLayer::current()->bottomBar().badge(ScreenId::Cities).text(); };
+    store::execute("update citys set Takeover = 2 where id = 3");
+    veteran(23).open(ScreenId::Settings);
+    EXPECT_EQ(badge(), "0");
+
+    veteran(24);
+    DataSynchroniz::setCitySoonTime(2, 6);
+    player.open(ScreenId::Settings).wait(4s);
+    EXPECT_EQ(badge(), "1");
+    player.wait(4s);
+    EXPECT_EQ(badge(), "2");
 }
 
 TEST_F(Shell, ALockedScreenSaysWhenItOpens) {

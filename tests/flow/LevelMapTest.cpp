@@ -1,6 +1,9 @@
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "flow/LevelLayer.h"
+#include "flow/StartGame.h"
+#include "flow/SuccessLayer.h"
+#include "shop/PopDialog.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -34,6 +37,15 @@ TEST_F(LevelMap, WithAllLevelsPassedAnyCanBePlayedAgain) {
     veteran(160).open(ScreenId::LevelMap).tap(icon(77));
     EXPECT_TRUE(showing<BaseDialog>());
     EXPECT_FALSE(showing<alertDialog>());
+}
+
+TEST_F(LevelMap, OnlyTheCurrentLevelCanBeSkippedAfterFourFailures) {
+    veteran(11);
+    for (int failures = 0; failures < 4; ++failures) GlobalSchedule::writeNotes(Note::LevelFailed, 12);
+    player.open(ScreenId::LevelMap).tap(icon(11));
+    EXPECT_TRUE(showing<StartGame>());
+    player.open(ScreenId::LevelMap).tap(icon(12)).tap(art::PassLevel);
+    EXPECT_TRUE(showing<SuccessLayer>());
 }
 
 TEST_F(LevelMap, ScrollsFromEndToEndAndDrawsOnlyWhatIsInView) {
@@ -74,6 +86,13 @@ TEST_F(LevelMap, EachTutorialStepLetsOnlyItsTargetThrough) {
         player.tapSpotlight();
         EXPECT_TRUE(showing<BaseDialog>() || !showing<LevelLayer>());
     }
+}
+
+TEST_F(LevelMap, AfterTheFreeGiftOnlyTheFirstLevelAnswersThoughNothingPointsAtIt) {
+    player.open(ScreenId::LevelMap).tap(art::Ok).tap(icon(2));
+    EXPECT_FALSE(litSpotlight() || showing<BaseDialog>());
+    player.tap(icon(1));
+    EXPECT_TRUE(showing<StartGame>());
 }
 
 TEST_F(LevelMap, AStepWhoseTargetIsMissingLeavesTheMapFree) {

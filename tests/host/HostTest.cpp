@@ -141,6 +141,13 @@ TEST_F(Host, DamagedTimersAreSetAsideAndExhaustedGuardsStillRecover) {
     }
 }
 
+TEST_F(Host, AnExhaustedGuardRecoversThoughTheTimersWereLost) {
+    ASSERT_TRUE(std::filesystem::remove(folder.path() / "timers.txt"));
+    restartAfter(0s, "10,0,0");
+    restartAfter(200s, "10,0,0");
+    EXPECT_EQ(state(Novice), std::pair(1, 160));
+}
+
 TEST_F(Host, OffersTheFreeGiftUntilItIsTaken) {
     EXPECT_EQ(Java::getGifst(Java::FreeGiftQuestion), 4506);
     Java::setIsGifs(false);

@@ -53,6 +53,7 @@ constexpr Errand Errands[]{
     {"become a veteran", becomeVeteran},
     {"buy a first pack", [] { receivePurchaseAnswer(static_cast<int>(Pack::Starter), Paid); }},
     {"buy another pack", [] { receivePurchaseAnswer(static_cast<int>(Pack::Hero), Paid); }},
+    {"pay by the second path", [] { receivePayHelperAnswer("004", "success"); }},
     {"claim the bonus", [] { std::ignore = claimFirstPurchaseBonus(); }},
     {"claim the free gift", [] { std::ignore = claimFreeGift(); }},
     {"claim a level gift", [] { std::ignore = claimLevelGift(); }},

@@ -38,7 +38,7 @@ TEST_F(Economy, APaymentIsMadeInFullOrNotAtAll) {
 TEST(Prices, PassingCostsMoreWithEveryThirtyLevels) {
     for (const auto& [level, price] :
          {std::pair(10, 10), {11, 20}, {40, 20}, {41, 30}, {131, 60}, {160, 60}, {161, 10}}) {
-        EXPECT_EQ(rules::passPrice(level).amount, price) << level;
+        EXPECT_EQ(rules::getDiamond(level).amount, price) << level;
     }
 }
 

@@ -41,6 +41,7 @@ TEST_F(Offers, ASkipIsPaidAndStoredAtOnce) {
     player.open(make<PopDialog>(opener, Offer::SkipLevel, 35)).tap(Pass, 0, 0s).restart();
     EXPECT_EQ(GlobalSchedule::highestLevelPassed(), 35);
     EXPECT_EQ(wallet(), Money(0, 0));
+    EXPECT_THAT(player.events(networkUtil::Event::Offer), testing::ElementsAre("1|1|0|0", "1|0|0|0", "1|2|0|0"));
 }
 
 TEST_F(Offers, TheCheaperUpgradeIsLeftToItsScreenToCharge) {

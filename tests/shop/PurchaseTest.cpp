@@ -65,6 +65,7 @@ TEST_F(Shop, APaidPackArrivesOnceEvenAfterLeavingTheScreen) {
     EXPECT_TRUE(showing<PurchaseFlow>());
     player.restart();
     EXPECT_EQ(wallet(), Money(10000, 950));
+    EXPECT_EQ(player.events(networkUtil::Event::PackPaid), std::vector<std::string>(3, "1|1|0|0"));
 }
 
 TEST_F(Shop, TheOnePackOfferCreditsWhateverPackTheAnswerNames) {
@@ -103,6 +104,7 @@ TEST_F(Shop, TheExchangeTakesOneTapOrLeadsToTheDiamonds) {
     EXPECT_EQ(wallet(), Money(50000, 399));
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_FALSE(showing<BuyExperience>());
+    EXPECT_THAT(player.events(networkUtil::Event::GoldExchange), testing::ElementsAre("0|0|0|0", "1|1|0|0"));
 }
 
 TEST_F(Shop, OnlyAnExchangeThatGoldWasNeededForBringsTheCheaperOne) {

@@ -95,6 +95,8 @@ TEST_F(UpgradesScreen, TheLevelAndTheTopGradeSetLimits) {
     EXPECT_TRUE(seesText("highest grade"));
     player.wait(3s).shoot("upgrades-top-grade");
     EXPECT_EQ(GlobalSchedule::diamonds(), 500 - 90 - 120);
+    EXPECT_THAT(player.events(networkUtil::Event::Upgrade),
+                testing::ElementsAre("0|0|0|0", "1|1|0|0", "2|1|0|0", "0|0|0|0", "1|1|0|0", "1|1|0|0", "3|1|0|0"));
 }
 
 TEST_F(UpgradesScreen, TheSecondRefusalForDiamondsBringsADiscountThatStillNeedsTheGold) {

@@ -1,6 +1,7 @@
 #include "support/Player.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "app/StartScene.h"
 #include "engine/ScrollView.h"
@@ -41,6 +42,18 @@ Player& Player::quit() {
     run_.reset();
     machine.mixer.stopMusic();
     return *this;
+}
+
+std::vector<std::string> Player::events(game::networkUtil::Event code) const {
+    const std::string field = "|" + std::to_string(static_cast<int>(code)) + "|";
+    std::vector<std::string> values;
+    std::ifstream journal(machine.playerFolder.path() / "analytics.log");
+    for (std::string line; std::getline(journal, line);) {
+        const auto at = line.find(field);
+        if (at == std::string::npos || at != line.find('|')) continue;
+        values.push_back(line.substr(0, line.rfind('|')).substr(at + field.size()));
+    }
+    return values;
 }
 
 Player& Player::open(game::ScreenId id) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Application.h"
+#include "shell/bridge/networkUtil.h"
 #include "support/Headless.h"
 #include "support/JavaHost.h"
 #include "support/Looking.h"
@@ -63,6 +64,9 @@ public:
 
     /// Saves the present frame as build/gallery/<name>.png.
     Player& shoot(const std::string& name);
+
+    /// The events with this code that analytics has heard of, each as its four values: "1|0|0|0".
+    std::vector<std::string> events(game::networkUtil::Event code) const;
 
     engine::Engine& engine() { return run_.value().engine; }
     game::Application& application() { return run_.value().application; }

@@ -132,7 +132,7 @@ void SelectCityLayer::backRemoveCity(int cityId) {
 }
 
 void SelectCityLayer::openLockConfirm(int cityId) {
-    if (!rules::unlockCitySlot(cityId)) return openDiamondOffer(entrance::Drop);
+    if (!rules::unlockCitySlot(cityId)) return runBuyDiamond(entrance::Drop);
     useDiamond(rules::UnlockPrice.amount);
     rerefreshCity();
 }

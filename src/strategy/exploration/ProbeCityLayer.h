@@ -42,7 +42,7 @@ private:
     void clearCity3(int positionId) override;
     void openLockCall(int positionId) override;
     void openLockCallBack(int positionId) override;
-    void openLockBuyCallBack(int) override { openDiamondOffer(entrance::Drop); }
+    void openLockBuyCallBack(int) override { runBuyDiamond(entrance::Drop); }
 
     // The tutorial.
     void initRawRecruit();

@@ -76,13 +76,13 @@ void GuardManageLayer::buyStrength(int guardId) {
 }
 
 void GuardManageLayer::confirmBuy(int guardId, int diamonds) {
-    if (!rules::refillStrength(guardId, rules::diamonds(diamonds))) return openDiamondOffer(entrance::Drop);
+    if (!rules::refillStrength(guardId, rules::diamonds(diamonds))) return runBuyDiamond(entrance::Drop);
     updateMoneyOrExperienceOrDiamond(Currency::Diamonds, -diamonds);
     _update();
 }
 
 void GuardManageLayer::openLockConfirm(int guardId) {
-    if (!rules::unlockGuardRow(guardId)) return openDiamondOffer(entrance::Drop);
+    if (!rules::unlockGuardRow(guardId)) return runBuyDiamond(entrance::Drop);
     useDiamond(rules::UnlockPrice.amount);
     guardList();
 }

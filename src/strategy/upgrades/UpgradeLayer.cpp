@@ -42,7 +42,7 @@ UpgradeLayer::UpgradeLayer() : BaseLayer(ScreenId::Upgrades) {
 }
 
 void UpgradeLayer::initUI() {
-    const UpgradePage::Handlers handlers{.left = [this] { turnPage(-1); },
+    const UpgradePage::Handlers handlers{.left = [this] { leftMenuCallback(); },
                                          .right = [this] { rightMenuCallback(); },
                                          .upgrade = [this] { mYmenuCallback(); }};
     pageMenu_ = add(make<Menu>().z(PagesZ));
@@ -121,7 +121,7 @@ void UpgradeLayer::updateData(rules::UpgradeTerms terms) {
             break;
         case Outcome::TooFewDiamonds:
             report(networkUtil::UpgradeLacksDiamonds, upgrade());
-            openDiamondOffer(entrance::Drop);
+            runBuyDiamond(entrance::Drop);
             break;
         case Outcome::TooLittleGold:
             report(networkUtil::UpgradeLacksGold, upgrade());

@@ -28,6 +28,7 @@ private:
     void turnPage(int direction);
     void setDotPosition();
 
+    void leftMenuCallback() { turnPage(-1); }
     void rightMenuCallback();
     void mYmenuCallback();
     void updateData(rules::UpgradeTerms terms);
