@@ -118,13 +118,13 @@ bool Board::initCheck() const {
     });
 }
 
-Type Board::numToType() const {
+int Board::getRandBarrel() const {
     int draw = game::random(1, WholeWeight * WeightBand);
     for (int colour = colourCount; colour >= 1; --colour) {
         draw -= colourWeights[colour - 1] * WeightBand;
-        if (draw <= 0) return static_cast<Type>(colour);
+        if (draw <= 0) return colour;
     }
-    return static_cast<Type>(game::random(1, colourCount));
+    return game::random(1, colourCount);
 }
 
 Type Board::getMaxRandType() const {

@@ -36,8 +36,9 @@ struct Board {
     /// Whether any chain can be drawn.
     bool initCheck() const;
 
-    /// Draws the colour of a new barrel by the weights.
-    Type numToType() const;
+    /// Draws the colour of a new barrel by the weights: its number, or the colour itself.
+    int getRandBarrel() const;
+    Type numToType() const { return static_cast<Type>(getRandBarrel()); }
     /// The colour of the largest weight, and that of the smallest above 0. The first wins a tie.
     Type getMaxRandType() const;
     Type getMinRandType() const;

@@ -40,7 +40,7 @@ private:
 
     std::string gen_map() const {
         std::string records;
-        for (const Coord cell : AllCells) {
+        for (const Coord cell : CellsFromTheTop) {
             if (!shape_.contains(cell)) records += cellRecord({.cell = cell, .hole = true});
         }
         return records;
@@ -57,11 +57,10 @@ private:
     }
 
     std::optional<int> anyHouse(Dice& dice) const {
-        std::vector<int> houses;
-        for (int column = 0; column < Side; ++column) {
-            if (hasHouse(column)) houses.push_back(column);
-        }
-        return houses.empty() ? std::nullopt : std::optional(dice.take(houses));
+        if (gen_build().find('1') == std::string::npos) return std::nullopt;
+        int column = dice.below(Side);
+        while (!hasHouse(column)) column = dice.below(Side);
+        return column;
     }
 
     std::optional<int> houseNear(int column, int spread, Dice& dice) const {

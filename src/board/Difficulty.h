@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/Draw.h"
+
 /// The level generator's tables, and the draws that read them.
 namespace board {
 
@@ -25,10 +27,7 @@ public:
     /// Takes a random element out of a list that isn't empty.
     template <class T>
     T take(std::vector<T>& list) {
-        const auto drawn = list.begin() + below(static_cast<int>(list.size()));
-        const T value = *drawn;
-        list.erase(drawn);
-        return value;
+        return takeAt(list, below(static_cast<int>(list.size())));
     }
 
 private:

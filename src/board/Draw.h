@@ -6,13 +6,17 @@
 
 namespace board {
 
+template <class T>
+T takeAt(std::vector<T>& list, int index) {
+    const T value = list[index];
+    list.erase(list.begin() + index);
+    return value;
+}
+
 /// Takes a random element out of a list that isn't empty.
 template <class T>
 T takeRandom(std::vector<T>& list) {
-    const auto drawn = list.begin() + game::random(0, static_cast<int>(list.size()) - 1);
-    const T value = *drawn;
-    list.erase(drawn);
-    return value;
+    return takeAt(list, game::random(0, static_cast<int>(list.size()) - 1));
 }
 
 }  // namespace board

@@ -25,10 +25,8 @@ Shape::Shape(const Difficulty& difficulty, std::int64_t seed) {
 
 Cells Shape::cellsWhere(const Filter& passes) const {
     Cells cells;
-    for (int row = Side - 1; row >= 0; --row) {
-        for (int column = 0; column < Side; ++column) {
-            if (contains({column, row}) && passes({column, row})) cells.push_back({column, row});
-        }
+    for (const Coord cell : CellsFromTheTop) {
+        if (contains(cell) && passes(cell)) cells.push_back(cell);
     }
     return cells;
 }
@@ -78,15 +76,18 @@ void Shape::dropLoneCells() {
 void Shape::cutRuns(Cuts cuts, Dice& dice, const Filter& canStart, const Continuation& next,
                     void (Shape::*cut)(Coord)) {
     std::optional<Coord> last;
-    for (int left = dice.roll(cuts.count); left > 0; --left) {
-        const bool continues = dice.chance(cuts.continueChance) && last;
-        last = continues ? next(*last) : std::nullopt;
-        if (!last) {
+    for (int left = dice.roll(cuts.count); left > 0;) {
+        if (dice.chance(cuts.continueChance) && last) {
+            const auto beside = next(*last);
+            if (!beside) continue;
+            last = beside;
+        } else {
             Cells starts = cellsWhere(canStart);
             if (starts.empty()) return;
             last = dice.take(starts);
         }
         (this->*cut)(*last);
+        --left;
     }
 }
 

@@ -8,6 +8,13 @@
 
 namespace board {
 
+/// Every cell in the generator's order: row by row from the top, and from the left within a row.
+inline constexpr auto CellsFromTheTop = [] {
+    auto cells = AllCells;
+    for (Coord& cell : cells) cell = {cell.row, Side - 1 - cell.column};
+    return cells;
+}();
+
 /// The outline of a generated board, cut from the full one: whole rows and columns first, then notches along
 /// the edge, then holes inside.
 class Shape {

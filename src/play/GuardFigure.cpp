@@ -52,7 +52,9 @@ void GuardFigure::go(Action way, Then then) const {
 }
 
 Point GuardFigure::keptOnScreen(Point feet, double scale) const {
-    return {feet.x, std::min(feet.y, screen.top - figure_->contentSize().height * scale)};
+    const Size size = figure_->contentSize();
+    return {std::min(feet.x, screen.right - size.width * scale / 2),
+            std::min(feet.y, screen.top - size.height * scale)};
 }
 
 }  // namespace game::play

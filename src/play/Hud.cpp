@@ -10,6 +10,9 @@ constexpr auto MovesPanel = "img_data_2009.png";
 constexpr auto MovesFont = "data/cFont/number9.fnt";
 constexpr ButtonArt Pause{"img_data_2009_04.png", "img_data_2009_04_2.png"};
 constexpr int MenuPriority = -121;
+/// How much of its panel's width the number of moves may take, at rest and while it pulses.
+constexpr double RestingShare = 0.7;
+constexpr double SwollenShare = 0.95;
 
 PropButton makePropButton(Stage stage, Menu& menu, Prop prop, const Hud::Taps& taps) {
     return {stage, menu, prop, std::bind_front(taps.use, prop), std::bind_front(taps.buy, prop)};
@@ -44,23 +47,24 @@ void Hud::beginGameInfo(Then then) {
     playSound(sounds::Begin);
     const auto number = label(stage_.level.bouts, MovesFont).at(screen.centre + Point(0, 200)).scale(0.1);
     moves_ = stage_.host.add(number.z(depth::ArrivingMoves));
-    const double scale = movesScale(1.1 * screen.artScale);
+    const double scale = movesScale(1.1 * screen.artScale, RestingShare);
+    const double swollen = movesScale(1.8 * screen.artScale, SwollenShare);
     moves_->run(sequence(scaleTo(0.6s, 2.7 * screen.artScale), delay(0.4s),
                          spawn(moveTo(0.6s, movesPanel().point(0.5, 0.43)), scaleTo(0.6s, scale)),
                          call([this] { moves_->setZ(depth::Hud + 1); }), call(std::move(then)),
-                         scaleTo(0.4s, scale * 1.8 / 1.1), scaleTo(0.2s, scale)));
+                         scaleTo(0.4s, swollen), scaleTo(0.2s, scale)));
 }
 
 void Hud::setBouts() const {
     moves_->setNumber(std::max(stage_.level.bouts, 0));
-    const double scale = movesScale(stage_.geometry.playScale);
+    const double scale = movesScale(stage_.geometry.playScale, RestingShare);
+    const double swollen = movesScale(1.4 * stage_.geometry.playScale, SwollenShare);
     moves_->stopAllActions();
-    moves_->run(sequence(easeBackOut(scaleTo(0.4s, scale * 1.4)), easeBackOut(scaleTo(0.2s, scale))));
+    moves_->run(sequence(easeBackOut(scaleTo(0.4s, swollen)), easeBackOut(scaleTo(0.2s, scale))));
 }
 
-/// A wide number shrinks, so that it stays on its panel even while it pulses.
-double Hud::movesScale(double wanted) const {
-    return std::min(wanted, movesPanel().width * 0.7 / moves_->contentSize().width);
+double Hud::movesScale(double wanted, double share) const {
+    return std::min(wanted, movesPanel().width * share / moves_->contentSize().width);
 }
 
 }  // namespace game::play

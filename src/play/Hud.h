@@ -28,7 +28,7 @@ public:
     void setBouts() const;
 
 private:
-    double movesScale(double wanted) const;
+    double movesScale(double wanted, double share) const;
 
     Stage stage_;
     Ref<Menu> buttonMenu_;
