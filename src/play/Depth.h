@@ -4,6 +4,7 @@
 /// tutorial can freeze it.
 namespace game::play::depth {
 
+inline constexpr int Background = -800;
 inline constexpr int Frame = -1;
 inline constexpr int Tile = 0;
 inline constexpr int FirstBarrel = 1;

@@ -51,8 +51,8 @@ void Hud::beginGameInfo(Then then) {
     const double swollen = movesScale(1.8 * screen.artScale, SwollenShare);
     moves_->run(sequence(scaleTo(0.6s, 2.7 * screen.artScale), delay(0.4s),
                          spawn(moveTo(0.6s, movesPanel().point(0.5, 0.43)), scaleTo(0.6s, scale)),
-                         call([this] { moves_->setZ(depth::Hud + 1); }), call(std::move(then)),
-                         scaleTo(0.4s, swollen), scaleTo(0.2s, scale)));
+                         call([this] { moves_->setZ(depth::Hud + 1); }), call(std::move(then)), scaleTo(0.4s, swollen),
+                         scaleTo(0.2s, scale)));
 }
 
 void Hud::setBouts() const {

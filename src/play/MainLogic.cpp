@@ -6,13 +6,29 @@ namespace game::play {
 namespace {
 
 constexpr auto Tile = "framex21.png";
+constexpr auto Hill = "hill.png";
 constexpr int FrameOpacity = 250;
+
+// From the middle of the background down to where its meadow begins, and to where the hill's foot ends.
+constexpr double MeadowDrop = 300;
+constexpr double HillFootDrop = 440;
+/// The houses' roofs may reach this far above the ground.
+constexpr double RoofsAboveGround = 50;
 
 std::string pictureOf(const board::FramePiece& piece) {
     return fmt::format("framex{}.png", piece.picture);
 }
 
 }  // namespace
+
+void MainLogic::initBg2() const {
+    stage_.host.add(picture(art::Background).at(screen.centre).z(depth::Background));
+    const double crest = stage_.geometry.boardBottomY;
+    if (crest <= screen.centre.y - MeadowDrop * screen.artScale + RoofsAboveGround) return;
+    const Point foot = screen.centre - Point(0, HillFootDrop * screen.artScale);
+    const auto hill = sprite(Hill).at(foot).anchor(anchor::Bottom).z(depth::Background);
+    stage_.host.add(hill.scale(screen.artScale, (crest - foot.y) / hill->height()));
+}
 
 void MainLogic::drawBoard() const {
     const BoardGeometry& geometry = stage_.geometry;

@@ -5,11 +5,13 @@
 
 namespace game::play {
 
-/// Lays the board's tiles, and the frame round its shape and its holes.
+/// Dresses the scene: the background, the board's tiles, and the frame round its shape and its holes.
 class MainLogic {
 public:
     explicit MainLogic(Stage stage) : stage_(stage) {}
 
+    /// The background, with a hill where the houses would otherwise stand above its meadow.
+    void initBg2() const;
     void drawBoard() const;
 
 private:

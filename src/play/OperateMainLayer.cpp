@@ -32,7 +32,7 @@ board::LevelState startOf(const PlayDescriptor& descriptor) {
 
 OperateMainLayer::OperateMainLayer(const PlayDescriptor& descriptor)
     : descriptor_(descriptor), level_(startOf(descriptor)), geometry_(level_.board) {
-    initBg();
+    MainLogic(stage()).initBg2();
     listenForTouches(BoardPriority, Swallow::No);
     report(networkUtil::Milestone::Begun);
 }
