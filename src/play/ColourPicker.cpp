@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "flow/NewbieGuideDelegate.h"
+#include "flow/tutorial/NewbieGuideDelegate.h"
 #include "play/GameLogic.h"
 
 namespace game::play {
@@ -46,7 +46,7 @@ ColourPicker::ColourPicker(Stage stage, const std::function<void(board::Type)>& 
       menu_(stage.host.add(make<Menu>(MenuPriority).z(depth::Picker))) {
     for (int i = 0; i < board::MaxColours; ++i) {
         const auto item = button({GameLogic::pickerItem(colourAt(i))}, std::bind_front(onPick, colourAt(i)));
-        items_[i] = menu_->add(item.tag(playTag::FirstColourItem + i).hidden());
+        items_[i] = menu_->add(item.tag(playTag::colourItem(colourAt(i))).hidden());
     }
 }
 

@@ -101,6 +101,7 @@ void OperateMainLayer::stopPlay() {
     for (const auto& child : children()) {
         if (auto* dialog = dynamic_cast<BaseDialog*>(child.get())) dialog->closeLayer();
     }
+    guide.levelOver();
     arm(std::nullopt);
     hud_->buttonMenu().setEnabled(false);
     audio().stopMusic();

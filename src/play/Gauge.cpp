@@ -1,6 +1,6 @@
 #include "play/Gauge.h"
 
-#include "flow/NewbieGuideDelegate.h"
+#include "flow/tutorial/NewbieGuideDelegate.h"
 #include "shell/GlobalSchedule.h"
 
 namespace game::play {

@@ -1,6 +1,6 @@
 #include "play/Hud.h"
 
-#include "flow/NewbieGuideDelegate.h"
+#include "flow/tutorial/NewbieGuideDelegate.h"
 #include "play/Sounds.h"
 
 namespace game::play {

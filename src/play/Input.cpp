@@ -5,7 +5,7 @@
 namespace game {
 
 bool OperateMainLayer::ccTouchBegan(Point point) {
-    if (!waitsForMove()) return false;
+    if (!guide.isTouchBegan(point) || !waitsForMove()) return false;
     if (picker_->cell()) {
         arm(std::nullopt);
         return false;
@@ -22,13 +22,14 @@ void OperateMainLayer::ccTouchMoved(Point point) {
     if (geometry_.cancelsChain(point)) return chainLine_.clearGroupSquare();
 
     const auto target = barrelAt(point);
-    if (!target) return;
+    if (!target || !guide.isTouchMoved(*target)) return;
     for (const board::Coord step : board::walkTowards(level_.board, chainLine_.cells().back(), *target)) {
         chainLine_.dreawLine(step);
     }
 }
 
 void OperateMainLayer::ccTouchEnded(Point point) {
+    if (!guide.isTouchEnded(point, chainLine_.cells())) return chainLine_.clearGroupSquare();
     if (armed_) {
         const auto target = barrelAt(point);
         return target ? useArmedProp(*target) : arm(std::nullopt);
@@ -39,6 +40,7 @@ void OperateMainLayer::ccTouchEnded(Point point) {
 }
 
 void OperateMainLayer::ccTouchCancelled() {
+    guide.touchCancelled();
     chainLine_.clearGroupSquare();
 }
 

@@ -14,6 +14,7 @@ namespace {
 using namespace play;
 
 constexpr int BoardPriority = -120;
+constexpr int LastLevelAlwaysGuided = 10;
 constexpr Coord ColourLessonCell{3, 4};
 /// The lesson that a restart of this level shows has a long chain, and no use for a prop.
 constexpr int LevelWithoutEarningOnReplay = 4;
@@ -76,6 +77,11 @@ void OperateMainLayer::finshGameInfoAnim() {
     playMusic(sounds::Music);
     touchEnabled_ = true;
     hud_->setMenuEnabelds(true);
+    if (isNewG()) guide.initNew(descriptor_);
+}
+
+bool OperateMainLayer::isNewG() const {
+    return isNumberedLevel() && (GlobalSchedule::isRawRecruit || descriptor_.targetId <= LastLevelAlwaysGuided);
 }
 
 void OperateMainLayer::report(networkUtil::Milestone milestone, int fires, int hammers, int colourChanges) const {

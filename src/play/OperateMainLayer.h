@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Score.h"
-#include "flow/NewbieGuideDelegate.h"
+#include "flow/tutorial/NewbieGuide.h"
 #include "play/BoosterShow.h"
 #include "play/Brigade.h"
 #include "play/ChainLine.h"
@@ -26,10 +26,9 @@ public:
     explicit OperateMainLayer(const PlayDescriptor& descriptor);
 
     const PlayDescriptor& descriptor() const { return descriptor_; }
-    const board::LevelState& level() const { return level_; }
+    const board::LevelState& level() const override { return level_; }
     const play::BoardGeometry& geometry() const { return geometry_; }
-    /// Whether the board would take a touch now.
-    bool waitsForMove() const { return touchEnabled_ && !moveRunning_ && !level_.isOver(); }
+    bool waitsForMove() const override { return touchEnabled_ && !moveRunning_ && !level_.isOver(); }
 
     // Input.cpp
     bool ccTouchBegan(Point point) override;
@@ -69,6 +68,7 @@ private:
     void finshHomeAnim();
     void beginGameInfo2();
     void finshGameInfoAnim();
+    bool isNewG() const;
     void report(networkUtil::Milestone milestone, int fires = 0, int hammers = 0, int colourChanges = 0) const;
     play::Stage stage() { return {*this, level_, geometry_}; }
     bool isNumberedLevel() const { return descriptor_.startMode == StartMode::Level; }
@@ -81,7 +81,7 @@ private:
     bool showsBursts() const;
     void exitAnim(const board::Flow& flow, const board::FlowEvent& event);
     void disappearingGems();
-    void doneBarrel();
+    void doneBarrel() override;
     void releaseDrop(board::BarrelType liquid, board::Coord target);
     void doneBoutGame();
     void endTurn();
@@ -120,6 +120,8 @@ private:
     play::Street street_{stage()};
     play::BarrelField barrels_{stage()};
     play::ChainLine chainLine_{stage(), barrels_};
+    NewbieGuide guide{
+        *this, *this, {geometry_.boardOrigin, {geometry_.cellWidth, geometry_.cellHeight}}, geometry_.playScale};
     // These appear one after the other while the level opens.
     std::optional<play::Hud> hud_;
     std::optional<play::Gauge> waterGauge_;

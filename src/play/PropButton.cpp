@@ -1,6 +1,6 @@
 #include "play/PropButton.h"
 
-#include "flow/NewbieGuideDelegate.h"
+#include "flow/tutorial/NewbieGuideDelegate.h"
 
 namespace game::play {
 namespace {

@@ -20,8 +20,9 @@ Code codeOf(Prop prop, bool numberedLevel) {
 
 void OperateMainLayer::propCallback(Prop prop) {
     if (!checkUnlocked(board::firstLevelToUse(prop))) return;
-    if (level_.count(prop) > 0) return arm(prop);
-    open(make<BuyProp>(*this, descriptor_.startMode, prop));
+    if (level_.count(prop) <= 0) return open(make<BuyProp>(*this, descriptor_.startMode, prop));
+    guide.propArmed();
+    arm(prop);
 }
 
 void OperateMainLayer::buyPropCallback(Prop prop) {
@@ -71,6 +72,7 @@ void OperateMainLayer::strike(Coord cell) {
 }
 
 void OperateMainLayer::chPropCallback(board::Type colour) {
+    if (!guide.isColourPicked(colour)) return;
     const Coord cell = picker_->cell().value();
     board::useColourChange(level_, cell, colour);
     barrels_[cell].refresh();

@@ -35,6 +35,7 @@ void OperateMainLayer::removeSquares(Cells chain) {
 
 bool OperateMainLayer::showsBursts() const {
     if (!isNumberedLevel()) return true;
+    if (guide.hidesBursts()) return false;
     return descriptor_.targetId != FirstLesson && !(descriptor_.targetId == ReplayedLesson && descriptor_.replay);
 }
 
@@ -57,7 +58,7 @@ void OperateMainLayer::disappearingGems() {
     // The turn waits for all water drops but the last to leave the gauge.
     const int capacity = level_.board.waterGaugeCapacity;
     const int waterDrops = capacity > 0 ? level_.waterGaugePoints / capacity : 0;
-    doneBarrel();
+    guide.holdsGauges() ? waterGauge_->showFull() : doneBarrel();
     after(Gauge::FillTime * std::max(waterDrops - 1, 1), [this] { doneBoutGame(); });
 }
 
@@ -70,6 +71,7 @@ void OperateMainLayer::doneBarrel() {
 void OperateMainLayer::releaseDrop(BarrelType liquid, Coord target) {
     const Gauge& gauge = liquid == BarrelType::Water ? *waterGauge_ : *oilGauge_;
     playFlowSound(liquid);
+    guide.drawRaw13(target);
     barrels_.throwDrop(liquid, gauge.spout(), target, DropFlight);
 }
 

@@ -42,7 +42,6 @@ Draft<Label> captionText(int number, Size bubble) {
 
 Spotlight::Spotlight()
     : targetTexture(add(make<RenderTexture>(screen.size))),
-      targetArrow(add(sprite(Arrow).anchor(anchor::Right).z(AboveBubble).hidden())),
       hint_(add(sprite(TapHint).anchor(anchor::BottomRight).z(AboveBubble).hidden())) {
     setZ(Z);
 }
@@ -51,11 +50,13 @@ void Spotlight::showTarget(const Rect& hole, const Caption& caption) {
     removeChildTarget();
     drawTarget(hole);
     const auto bubble = showBubble(caption, {});
-    const double reach = targetArrow->width() + bubble->height();
+    const double gap = caption.gap * sizeOf(Arrow).width;
+    const double reach = gap + bubble->height();
     const auto side = sideWithRoom(caption.side, hole, reach);
-    const double top = side == Caption::Below ? hole.y - targetArrow->width() : hole.top() + reach;
+    const double top = side == Caption::Below ? hole.y - gap : hole.top() + reach;
     bubble->setPosition({bubbleMiddle(caption.placement, hole, bubble->width()),
                          std::min(std::max(top, screen.bottom + bubble->height()), screen.top)});
+    if (!caption.arrow) return;
     showArrow({hole.centre().x, side == Caption::Below ? bubble->box().top() : bubble->box().y}, side);
 }
 
@@ -78,11 +79,14 @@ Ref<Sprite> Spotlight::showBubble(const Caption& caption, Point top) {
 }
 
 void Spotlight::showArrow(Point tail, Caption::Side side) {
-    targetArrow->stopAllActions();
-    targetArrow->setVisible(true);
-    targetArrow->setRotation(side == Caption::Below ? 90 : -90);
-    targetArrow->setPosition(tail);
-    targetArrow->run(repeatForever(sequence(moveBy(0.4s, {0, ArrowBob}), moveBy(0.4s, {0, -ArrowBob}))));
+    removeArrows();
+    addArrow(tail, side);
+}
+
+void Spotlight::addArrow(Point tail, Caption::Side side) {
+    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(side == Caption::Below ? 90 : -90);
+    targetArrows.push_back(add(arrow.z(AboveBubble)));
+    arrow->run(repeatForever(sequence(moveBy(0.4s, {0, ArrowBob}), moveBy(0.4s, {0, -ArrowBob}))));
 }
 
 void Spotlight::clickContiniu(Point corner) {
@@ -100,10 +104,9 @@ void Spotlight::clearTarget() {
 
 void Spotlight::removeChildTarget() {
     removeBubble();
-    for (const auto& pointer : {targetArrow, hint_}) {
-        pointer->stopAllActions();
-        pointer->setVisible(false);
-    }
+    removeArrows();
+    hint_->stopAllActions();
+    hint_->setVisible(false);
 }
 
 void Spotlight::clear() {
@@ -115,6 +118,11 @@ void Spotlight::removeBubble() {
     if (bubble_) bubble_->removeFromParent();
     bubble_ = nullptr;
     caption_ = 0;
+}
+
+void Spotlight::removeArrows() {
+    for (const auto& arrow : targetArrows) arrow->removeFromParent();
+    targetArrows.clear();
 }
 
 Rect Spotlight::holeOver(const Node& target) const {

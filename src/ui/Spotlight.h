@@ -18,6 +18,8 @@ struct Caption {
     Side side = Below;
     Placement placement = Placement::Centre;
     double scale = 1;
+    bool arrow = true;
+    double gap = 1;  ///< between the hole and the bubble, in lengths of the arrow
 
     static Caption above(int number) { return {number, {}, Above}; }
 };
@@ -45,6 +47,8 @@ public:
     Ref<Sprite> showBubble(const Caption& caption, Point top);
     /// Only the arrow, bobbing, with its tail at `tail`; it points away from a bubble on that side of the hole.
     void showArrow(Point tail, Caption::Side side);
+    /// One more arrow, until the step is over.
+    void addArrow(Point tail, Caption::Side side = Caption::Below);
     /// Shows the blinking hint that a tap goes on, by its lower right corner.
     void clickContiniu(Point corner = {screen.right - 50, screen.bottom + 50});
 
@@ -65,9 +69,10 @@ public:
 
 private:
     void removeBubble();
+    void removeArrows();
 
     Ref<RenderTexture> targetTexture;
-    Ref<Sprite> targetArrow;
+    std::vector<Ref<Sprite>> targetArrows;
     Ref<Sprite> hint_;
     Ref<Sprite> bubble_;
     int caption_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Square.h"
+#include "board/LevelState.h"
 #include "engine/Menu.h"
 
 namespace game {
@@ -13,8 +13,10 @@ inline constexpr int WaterGauge = 5102000;
 // Children of its button menu.
 inline constexpr int HammerButton = 3046;
 inline constexpr int ColourChangeButton = 3047;
-/// The picker's item for red; the other colours follow in their order.
-inline constexpr int FirstColourItem = 7202;
+/// A child of the colour picker's menu.
+constexpr int colourItem(board::Type colour) {
+    return 7201 + static_cast<int>(colour);
+}
 }  // namespace playTag
 
 /// How the in-level tutorial steers the play screen, once the level's opening is over.
@@ -33,6 +35,12 @@ public:
     virtual void setTouchX(bool /*enabled*/) {}
     /// The colour that the colour-change lesson asks for.
     virtual board::Type getTypes() { return board::Type::None; }
+    /// Advances the gauges that the tutorial has held back.
+    virtual void doneBarrel() {}
+
+    virtual const board::LevelState& level() const = 0;
+    /// Whether the board would take a touch now.
+    virtual bool waitsForMove() const = 0;
 };
 
 }  // namespace game

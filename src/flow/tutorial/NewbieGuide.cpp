@@ -1,0 +1,232 @@
+#include "flow/tutorial/NewbieGuide.h"
+
+#include <utility>
+
+#include "board/Chain.h"
+#include "engine/Audio.h"
+#include "engine/Services.h"
+
+namespace game {
+namespace {
+
+using namespace script;
+
+constexpr double HintMargin = 50;
+/// A prop's hole takes in the count beside its button.
+constexpr double PropHoleWidths = 1.4;
+
+int buttonTag(board::Prop prop) {
+    return prop == board::Prop::Hammer ? playTag::HammerButton : playTag::ColourChangeButton;
+}
+
+Ref<Node> shownChild(const Node* parent, int tag) {
+    const auto child = parent ? parent->child(tag) : nullptr;
+    return child && child->isShown() ? child : nullptr;
+}
+
+std::vector<Rect> holeOver(const Ref<Node>& node, double widths = 1) {
+    if (!node) return {};
+    return {Rect(node->box().origin(), Size(node->width() * widths, node->height()))};
+}
+
+/// The items are still swinging to their size when they are pointed at.
+std::vector<Rect> holeOverPickerItem(const Ref<Node>& item) {
+    if (!item) return {};
+    return {Rect(item->position(), Size()).grown(item->contentSize().width / 2)};
+}
+
+bool beginsWith(const board::Cells& chain, const board::Cells& path) {
+    return std::ranges::mismatch(chain, path).in2 == path.end();
+}
+
+}  // namespace
+
+NewbieGuide::NewbieGuide(CommonLayer& host, NewbieGuideDelegate& delegate, const CellGrid& grid, double scale)
+    : host_(host), delegate_(delegate), grid_(grid), scale_(scale) {}
+
+void NewbieGuide::initNew(const PlayDescriptor& game) {
+    script_ = chooseScript(game);
+    if (script_) begin(0);
+}
+
+bool NewbieGuide::isTouchBegan(Point point) {
+    if (!isRunning()) return true;
+    if (awaited<Tap>()) {
+        takeAnswer();
+        return false;
+    }
+    if (!delegate_.waitsForMove()) return false;
+    if (const auto* aim = awaited<Aim>()) return grid_.area(aim->cell).contains(point);
+
+    const auto* chain = awaited<Chain>();
+    if (!chain) return false;
+    if (!board::isPlayable(delegate_.level().board, chain->path())) {
+        end(true);
+        return true;
+    }
+    if (!grid_.area(chain->start).contains(point)) return false;
+    hand_.setVisiabledHand();
+    host_.spotlight().removeChildTarget();
+    return true;
+}
+
+bool NewbieGuide::isTouchMoved(board::Coord cell) const {
+    const auto* chain = awaited<Chain>();
+    return !chain || !chain->fenced || std::ranges::count(chain->path(), cell) > 0;
+}
+
+bool NewbieGuide::isTouchEnded(Point point, const board::Cells& chain) {
+    if (const auto* aim = awaited<Aim>()) {
+        // The edge of a cell already belongs to its neighbour.
+        if (!grid_.area(aim->cell).grown(-1).contains(point)) return false;
+        takeAnswer();
+    } else if (const auto* wanted = awaited<Chain>()) {
+        if (!beginsWith(chain, wanted->path()) || !board::isPlayable(delegate_.level().board, chain)) {
+            show(wanted->retryCaption);
+            return false;
+        }
+        takeAnswer();
+    }
+    return true;
+}
+
+bool NewbieGuide::isColourPicked(board::Type colour) {
+    if (!isRunning()) return true;
+    if (!awaited<Pick>() || colour != delegate_.getTypes()) return false;
+    takeAnswer();
+    return true;
+}
+
+void NewbieGuide::touchCancelled() {
+    if (awaited<Chain>()) show();
+}
+
+void NewbieGuide::propArmed() {
+    if (!awaited<Arm>()) return;
+    delegate_.setTouchEnabledsItem(true);
+    takeAnswer();
+}
+
+bool NewbieGuide::holdsGauges() {
+    if (!awaits(Cue::GaugeFull)) return false;
+    show();
+    return isRunning();
+}
+
+void NewbieGuide::drawRaw13(board::Coord target) {
+    if (!awaits(Cue::DropLeaves)) return;
+    dropTarget_ = target;
+    show();
+}
+
+void NewbieGuide::levelOver() {
+    if (isRunning()) end(false);
+}
+
+bool NewbieGuide::hidesBursts() const {
+    const auto* chain =
+        isRunning() && subStep > 0 ? std::get_if<Chain>(&script_->subSteps[subStep - 1].answer) : nullptr;
+    return chain && !chain->bursts;
+}
+
+void NewbieGuide::begin(std::size_t next) {
+    delegate_.setTouchEnableds(false);
+    if (next == script_->subSteps.size()) return end(script_->freePlayFollows);
+    subStep = next;
+    if (current().cue != Cue::None) return;
+    if (current().after == 0s) return show();
+    pending_ = host_.after(current().after, [this] { show(); });
+}
+
+void NewbieGuide::show(int captionInstead) {
+    const SubStep& step = current();
+    const std::vector<Rect> holes = holesOf(step);
+    if (holes.empty()) return end(true);
+    armed = true;
+    if (const auto* arm = awaited<Arm>(); arm && !offerOnly(arm->prop)) return end(true);
+
+    if (step.freeze != Freeze::No) setFrozen(true);
+    if (step.freeze == Freeze::BoardAndSound) audio().stopEffects();
+    Caption caption = step.caption;
+    if (captionInstead > 0) caption.number = captionInstead;
+    illuminate(holes, caption);
+    if (const auto* chain = awaited<Chain>()) hand_.trace(*chain);
+    if (const auto* tap = awaited<Tap>()) {
+        host_.spotlight().clickContiniu({screen.right - HintMargin, screen.bottom + tap->hintHeight});
+    }
+}
+
+std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
+    const auto propButton = [this](board::Prop prop) {
+        return holeOver(shownChild(delegate_.getMenu(), buttonTag(prop)), PropHoleWidths);
+    };
+    switch (step.spot) {
+        case Spot::MovesPanel: return holeOver(shownChild(&host_, playTag::MovesPanel));
+        case Spot::WaterGauge: return holeOver(shownChild(&host_, playTag::WaterGauge));
+        case Spot::HammerButton: return propButton(board::Prop::Hammer);
+        case Spot::ColourChangeButton: return propButton(board::Prop::ColourChange);
+        case Spot::PickerItem:
+            return holeOverPickerItem(shownChild(delegate_.getPropMenu(), playTag::colourItem(delegate_.getTypes())));
+        case Spot::DropTarget: return {grid_.area(dropTarget_)};
+        case Spot::Cells: break;
+    }
+    std::vector<Rect> holes;
+    for (const Rect& cells : step.holes) holes.push_back(grid_.area(cells));
+    return holes;
+}
+
+void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
+    Spotlight& spotlight = host_.spotlight();
+    caption.scale = scale_ / screen.artScale;
+    if (caption.number > 0) {
+        spotlight.showTarget(holes.front(), caption);
+    } else {
+        spotlight.drawTarget(holes.front());
+    }
+    for (const Rect& hole : std::span(holes).subspan(1)) {
+        spotlight.drawTarget(hole, false);
+        if (current().arrowAtEachHole) spotlight.addArrow({hole.centre().x, spotlight.bubble()->box().top()});
+    }
+}
+
+/// False if the player has none to use.
+bool NewbieGuide::offerOnly(board::Prop prop) {
+    if (delegate_.level().count(prop) == 0) return false;
+    delegate_.setTouchEnableds(true);
+    delegate_.setTouchEnabledsItem(false);
+    std::static_pointer_cast<MenuItem>(delegate_.getMenu()->child(buttonTag(prop)))->setEnabled(true);
+    return true;
+}
+
+void NewbieGuide::setFrozen(bool frozen) {
+    for (const auto& child : host_.children()) child->setPaused(frozen);
+}
+
+void NewbieGuide::takeAnswer() {
+    const bool heldGauges = current().cue == Cue::GaugeFull;
+    clearDisplay();
+    begin(subStep + 1);
+    if (heldGauges) delegate_.doneBarrel();
+}
+
+void NewbieGuide::clearDisplay() {
+    armed = false;
+    pending_.stop();
+    setFrozen(false);
+    hand_.setVisiabledHand();
+    host_.spotlight().clear();
+}
+
+void NewbieGuide::end(bool giveInputBack) {
+    clearDisplay();
+    const auto advance = std::exchange(script_, nullptr)->advance;
+    if (advance && GlobalSchedule::isAtStep(advance->track, advance->from)) {
+        GlobalSchedule::seveStep(advance->track, advance->to);
+    }
+    if (!giveInputBack) return;
+    delegate_.setTouchEnableds(true);
+    delegate_.setTouchEnabledsItem(true);
+    delegate_.setTouchX(true);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "flow/tutorial/Script.h"
+
+#include "shell/GlobalSchedule.h"
+
+namespace game::script {
+namespace {
+
+constexpr int BackFromUpgrades = 7;
+
+int towards(int from, int to) {
+    return (to > from) - (to < from);
+}
+
+bool isDue(const Script& script, const PlayDescriptor& game) {
+    const bool isItsLevel = script.level == game.targetId;
+    const bool isItsStep = script.advance && GlobalSchedule::isAtStep(script.advance->track, script.advance->from);
+    switch (script.shown) {
+        case Shown::Always: return isItsLevel;
+        case Shown::OnRetry: return isItsLevel && game.replay;
+        case Shown::AtItsStep: return isItsLevel && isItsStep;
+        case Shown::AfterUpgrades: break;
+    }
+    return isItsStep && GlobalSchedule::isAtStep(Track::Main, BackFromUpgrades);
+}
+
+}  // namespace
+
+board::Cells Chain::path() const {
+    board::Cells cells{start};
+    for (const Leg& leg : legs) {
+        const board::Coord step{towards(cells.back().column, leg.to.column), towards(cells.back().row, leg.to.row)};
+        while (cells.back() != leg.to) cells.push_back(cells.back() + step);
+    }
+    return cells;
+}
+
+const Script* chooseScript(const PlayDescriptor& game) {
+    const auto scripts = allScripts();
+    const auto found = std::ranges::find_if(scripts, [&](const Script& script) { return isDue(script, game); });
+    return found == scripts.end() ? nullptr : &*found;
+}
+
+}  // namespace game::script

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "board/LevelState.h"
+#include "shell/Tutorial.h"
+#include "ui/PlayDescriptor.h"
+#include "ui/Spotlight.h"
+
+/// What the lessons on the board are written in. `NewbieGuide` plays them.
+namespace game::script {
+
+/// Any touch goes on.
+struct Tap {
+    int hintHeight = 50;  ///< Of the hint that says so, above the screen's lower edge.
+};
+
+/// A chain must be drawn. The hint hand traces it, and it is all at once the start cell, the corridor and the path.
+struct Chain {
+    /// A straight run, and the time that the hand takes for it.
+    struct Leg {
+        Seconds time;
+        board::Coord to;
+    };
+
+    board::Coord start;
+    std::vector<Leg> legs;
+    bool guideLines = false;
+    bool fenced = true;    ///< The finger adds no barrel beside the path.
+    bool bursts = true;    ///< Otherwise the barrels just vanish, so that nothing covers their liquid.
+    int retryCaption = 0;  ///< Takes the place of the caption after a wrong chain.
+    Seconds rest = 0.4s;   ///< Of the hand, between two rounds.
+
+    board::Cells path() const;
+};
+
+/// A prop's button must be pressed.
+struct Arm {
+    board::Prop prop;
+};
+
+/// The armed prop must be used on a barrel.
+struct Aim {
+    board::Coord cell;
+};
+
+/// The colour that the play screen names must be chosen in the colour picker.
+struct Pick {};
+
+/// What a sub-step points at, if not at cells.
+enum class Spot { Cells, MovesPanel, WaterGauge, HammerButton, ColourChangeButton, PickerItem, DropTarget };
+
+/// What a sub-step waits for before it shows, if not only for time to pass.
+enum class Cue { None, GaugeFull, DropLeaves };
+
+enum class Freeze { No, Board, BoardAndSound };
+
+struct SubStep {
+    Seconds after{};  ///< Counted from the answer to the sub-step before.
+    Cue cue = Cue::None;
+    Freeze freeze = Freeze::No;
+    Caption caption;
+    Spot spot = Spot::Cells;
+    /// In cells: column, row, width, height. The caption points at the first.
+    std::vector<Rect> holes;
+    bool arrowAtEachHole = false;
+    std::variant<Tap, Chain, Arm, Aim, Pick> answer;
+};
+
+enum class Shown {
+    Always,
+    OnRetry,
+    AtItsStep,      ///< While the tutorial stands where the script's `advance` begins.
+    AfterUpgrades,  ///< The same, on any level, once the player has been to the upgrades.
+};
+
+struct Script {
+    /// The step that the end of a script stores, if the tutorial stands at `from`.
+    struct Advance {
+        Track track;
+        int from;
+        int to;
+    };
+
+    int level;
+    Shown shown = Shown::Always;
+    std::optional<Advance> advance;
+    /// The player goes on alone and gets the buttons back. Otherwise the last chain wins the level.
+    bool freePlayFollows = false;
+    std::vector<SubStep> subSteps;
+};
+
+/// By rising level.
+std::span<const Script> allScripts();
+
+/// The script that this game begins with, or null.
+const Script* chooseScript(const PlayDescriptor& game);
+
+}  // namespace game::script
