@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "shell/Tutorial.h"
 
 // The moments at which the tutorial speaks in the dialogs around a game.
@@ -24,6 +26,7 @@ inline constexpr Step ToGiftGuard{Track::Main, 18};
 
 inline constexpr Step FirstTask{Track::Cities, 2};
 inline constexpr Step FirstRecruits{Track::Cities, 3};
+inline constexpr Step FirstPromotion{Track::Cities, 4};
 inline constexpr Step FirstBattle{Track::Cities, 8};
 inline constexpr Step SecondBattle{Track::Cities, 9};
 inline constexpr Step CityConquered{Track::Cities, 10};
@@ -31,8 +34,24 @@ inline constexpr Step CityConquered{Track::Cities, 10};
 inline constexpr Step HammerUnlocked{Track::Hammer, 1};
 inline constexpr Step HammerLearnt{Track::Hammer, 8};
 
+/// After these levels the tutorial leads back to the map, and from there to a screen that has just opened.
+struct Excursion {
+    int level;
+    Step due;
+    Step onLeaving;
+    int caption;
+};
+
+inline constexpr std::array Excursions{Excursion{24, BeforeCities, ToCities, 20},
+                                       Excursion{31, BeforeExploring, ToExploration, 58},
+                                       Excursion{35, TeamIntroduced, ToGiftGuard, 74}};
+inline constexpr int FirstUpgradeLevel = 15;
+
 bool isAt(Step step);
 void advanceTo(Step step);
+
+/// Takes the step that a level's result would have taken, had the game not been quit while that was showing.
+void catchUp();
 
 /// Whether the tutorial is running and would show the solution of this level on a retry.
 bool helpsOnRetry(int level);

@@ -1,5 +1,6 @@
 #include "flow/LevelLayer.h"
 
+#include "flow/LessonSteps.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
 #include "rules/Gifts.h"
@@ -116,6 +117,7 @@ void LevelLayer::showDayLibao() {
 }
 
 void LevelLayer::initRaw() {
+    lesson::catchUp();
     if (rules::isFreeGiftOnOffer()) return open(make<PopDialog>(*this, rules::Offer::FreeGift), entrance::DropInFront);
     if (showTutorialStep()) return;
     if (!GlobalSchedule::is12Lingqu) return open(make<PopDialog>(*this, rules::Offer::HeroPack), HeroPackEntrance);

@@ -94,6 +94,8 @@ void Spotlight::clickContiniu(Point corner) {
     hint_->stopAllActions();
     hint_->setVisible(true);
     hint_->setPosition(corner);
+    if (bubble_ && bubble_->box().overlaps(hint_->box()))
+        hint_->setPosition({corner.x, bubble_->box().y - EdgeGap - hint_->height()});
     hint_->setOpacity(0);
     hint_->run(repeatForever(sequence(delay(0.5s), fadeTo(0.4s, Opaque), fadeTo(1.4s, Faintest))));
 }

@@ -49,7 +49,7 @@ public:
     void showArrow(Point tail, Caption::Side side);
     /// One more arrow, until the step is over.
     void addArrow(Point tail, Caption::Side side = Caption::Below);
-    /// Shows the blinking hint that a tap goes on, by its lower right corner.
+    /// Shows the blinking hint that a tap goes on, by its lower right corner, or just under a bubble that is there.
     void clickContiniu(Point corner = {screen.right - 50, screen.bottom + 50});
 
     /// Lifts the darkness.

@@ -1,7 +1,9 @@
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
+#include "flow/SuccessDialog.h"
 #include "shell/store/Levels.h"
 #include "support/GameTest.h"
+#include "support/Newcomer.h"
 #include "support/Playing.h"
 
 namespace {
@@ -31,8 +33,8 @@ protected:
 
     /// Answers how many stars the result shows.
     int winAndGoOn() {
-        EXPECT_TRUE(playToTheEnd(player));
-        player.wait(4s);
+        Newcomer(player).playUntil(showing<SuccessDialog>);
+        player.wait(5s);
         const auto stars = picturesOf(Star).size();
         player.tap(art::Next);
         return static_cast<int>(stars);

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/Dictionary.h"
-#include "flow/tutorial/Script.h"
 #include "support/GameTest.h"
 #include "support/Newcomer.h"
 #include "support/Playing.h"
@@ -12,6 +11,9 @@ namespace {
 
 using namespace game;
 using namespace support;
+
+constexpr auto TapHint = "img_data_2009_14.png";
+constexpr int LastGuidedLevel = 35;
 
 using Steps = std::array<int, 3>;
 
@@ -24,48 +26,62 @@ bool tutorialIsOver() {
     return !GlobalSchedule::isRawRecruit;
 }
 
+bool isOnScreen(const Rect& box) {
+    const Rect whole = Rect({screen.left, screen.bottom}, screen.size).grown(1);
+    return whole.contains(box.origin()) && whole.contains(box.point(1, 1));
+}
+
+void expectNothingHidden(const Spotlight& spotlight) {
+    std::vector<Rect> covers;
+    if (spotlight.bubble()) covers.push_back(spotlight.bubble()->box());
+    for (const auto* hint : picturesOf(TapHint)) covers.push_back(hint->worldBox());
+    EXPECT_TRUE(std::ranges::all_of(covers, isOnScreen));
+    EXPECT_FALSE(covers.size() == 2 && covers[0].overlaps(covers[1])) << "the hint lies on the bubble";
+    for (const Rect& hole : spotlight.holes()) {
+        EXPECT_TRUE(isOnScreen({hole.centre(), {}}));
+        for (const Rect& cover : covers) EXPECT_FALSE(cover.overlaps(hole));
+    }
+}
+
 class Tutorial : public GameTest {
 protected:
-    /// Puts a new caption into the gallery, and checks how it lies.
+    /// Puts a step that is new into the gallery, and checks how it lies.
     void inspect(const Spotlight& spotlight) {
-        const Rect hole = spotlight.holes().front();
-        const int level = showing<OperateMainLayer>() ? playScreen().descriptor().targetId : 0;
-        const bool isAboutTheDialog = &spotlight != &BaseLayer::current()->spotlight();
-        if (!seen_.emplace(spotlight.caption(), isAboutTheDialog ? 0 : level, hole.x, hole.y, shownTexts().size())
-                 .second)
-            return;
-        captions.insert(spotlight.caption());
-        const std::string name = fmt::format("tutorial-{:03}-caption-{}", seen_.size(), spotlight.caption());
-        player.shoot(name);
-        if (!spotlight.bubble()) return;
+        const Point hole = spotlight.holes().front().origin();
+        const bool onBoard = showing<OperateMainLayer>() && &spotlight == &playScreen().spotlight();
+        const int level = onBoard ? playScreen().descriptor().targetId : 0;
+        if (!seen_.emplace(spotlight.caption(), level, hole.x, hole.y).second) return;
 
+        const std::string name = fmt::format("tutorial-{:03}-caption-{}", seen_.size(), spotlight.caption());
         SCOPED_TRACE(name);
-        const Rect bubble = spotlight.bubble()->box();
-        const Rect whole = Rect({screen.left, screen.bottom}, screen.size).grown(1);
-        EXPECT_TRUE(whole.contains(bubble.origin()) && whole.contains(bubble.point(1, 1)));
-        for (const Rect& each : spotlight.holes()) {
-            EXPECT_TRUE(whole.contains(each.centre()));
-            EXPECT_FALSE(bubble.overlaps(each));
-        }
+        player.shoot(name);
+        expectNothingHidden(spotlight);
+        captionsSeen.insert(fmt::format("key{}", spotlight.caption()));
     }
 
     Newcomer newcomer{player};
-    std::set<int> captions;
+    std::set<std::string> captionsSeen;
 
 private:
-    std::set<std::tuple<int, int, int, int, std::size_t>> seen_;
+    std::set<std::tuple<int, int, int, int>> seen_;
 };
 
 TEST_F(Tutorial, LeadsFromTheFirstStartToItsEndThroughEveryCaption) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
+    // A lost puzzle shows its solution.
     newcomer.blunders = [](const PlayDescriptor& game) {
         return game.startMode == StartMode::Level && game.targetId < 15;
     };
+    // On the very first visit, the free gift takes the place of the map's first caption.
+    newcomer.playUntil([] { return GlobalSchedule::isSuccessGits; });
+    player.restart();
     newcomer.playUntil(tutorialIsOver);
 
-    EXPECT_EQ(GlobalSchedule::highestLevelPassed(), 35);
+    EXPECT_EQ(GlobalSchedule::highestLevelPassed(), LastGuidedLevel);
     EXPECT_EQ(storedSteps(), (Steps{18, 13, 2}));
     expectMoneyAgrees();
+    const auto captions = Dictionary::load(player.machine.assetFolder / texts::Captions);
+    for (const auto& [key, wording] : captions.entries()) EXPECT_TRUE(captionsSeen.contains(key)) << wording;
 }
 
 TEST_F(Tutorial, ReachesItsEndThoughTheGameIsQuitAtEveryStoredStep) {
@@ -73,10 +89,28 @@ TEST_F(Tutorial, ReachesItsEndThoughTheGameIsQuitAtEveryStoredStep) {
     while (!tutorialIsOver()) {
         const auto before = progress();
         SCOPED_TRACE(testing::PrintToString(before));
-        ASSERT_LE(before.second, 36);
+        ASSERT_LE(before.second, LastGuidedLevel);
         newcomer.playUntil([&] { return tutorialIsOver() || progress() != before; });
         player.restart();
     }
+}
+
+/// Some steps give or take something and store nothing.
+TEST_F(Tutorial, ReachesItsEndThoughTheGameIsQuitOnceAtEveryCaption) {
+    std::set<std::tuple<Steps, int, int, int>> quitAt;
+    const auto showsSomethingNew = [&] {
+        const Spotlight* spotlight = litSpotlight();
+        if (!spotlight || spotlight->holes().empty()) return false;
+        const Point hole = spotlight->holes().front().origin();
+        return quitAt.emplace(storedSteps(), spotlight->caption(), hole.x, hole.y).second;
+    };
+    while (!tutorialIsOver()) {
+        SCOPED_TRACE(testing::PrintToString(storedSteps()));
+        ASSERT_LE(GlobalSchedule::highestLevelPassed(), LastGuidedLevel);
+        newcomer.playUntil([&] { return tutorialIsOver() || showsSomethingNew(); });
+        player.restart();
+    }
+    expectMoneyAgrees();
 }
 
 }  // namespace

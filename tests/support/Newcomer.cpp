@@ -14,6 +14,7 @@ namespace {
 using namespace game;
 
 constexpr Seconds Moment = 0.25s;
+constexpr Seconds TimeToRead = 1.2s;
 /// Where the hint hand's picture has its fingertip.
 constexpr Point Fingertip(0.16, 0.95);
 
@@ -30,6 +31,11 @@ constexpr std::array<std::string_view, 11> Onward{
     art::Close.normal,    art::Ok.normal, art::Back.normal,
 };
 constexpr std::array<std::string_view, 1> Pause{"img_data_2009_04.png"};
+
+const Spotlight* guidingSpotlight() {
+    const Spotlight* spotlight = litSpotlight();
+    return spotlight && TouchDispatcher::canReach(*spotlight) ? spotlight : nullptr;
+}
 
 const Sprite* hintHand() {
     const auto sprites = findAll<Sprite>();
@@ -52,8 +58,11 @@ std::optional<board::Cells> uselessChain(const board::Board& board) {
 }  // namespace
 
 void Newcomer::act() {
-    const Spotlight* spotlight = litSpotlight();
-    if (spotlight && TouchDispatcher::canReach(*spotlight)) return follow(*spotlight);
+    if (guidingSpotlight()) {
+        player_.wait(TimeToRead);
+        if (const Spotlight* spotlight = guidingSpotlight()) follow(*spotlight);
+        return;
+    }
     if (tapAnyOf(Onward)) return;
 
     BaseLayer* screen = BaseLayer::current();
@@ -80,7 +89,7 @@ void Newcomer::playThrough(int level) {
 void Newcomer::follow(const Spotlight& spotlight) {
     if (onSpotlight) onSpotlight(spotlight);
     if (const Sprite* hand = hintHand()) return traceWith(*hand);
-    player_.tapSpotlight();
+    player_.tapSpotlight(Moment);
 }
 
 /// Watches the hand for a whole round, and then goes the same way.

@@ -13,22 +13,12 @@ namespace {
 constexpr auto Title = "data_img_97_05.png";
 constexpr int FirstNoticeLevel = 4;
 constexpr int FirstOfferLevel = 14;
-constexpr int FirstUpgradeLevel = 15;
 constexpr int ToUpgradesCaption = 52;
 /// The stars and the medal fly in front of the buttons.
 constexpr int ScoreZ = 9999;
 
-/// After these levels the tutorial leads back to the map, and from there to a screen that has just opened.
-struct Excursion {
-    int level;
-    lesson::Step due;
-    lesson::Step onLeaving;
-    int caption;
-};
-
-constexpr std::array Excursions{Excursion{24, lesson::BeforeCities, lesson::ToCities, 20},
-                                Excursion{31, lesson::BeforeExploring, lesson::ToExploration, 58},
-                                Excursion{35, lesson::TeamIntroduced, lesson::ToGiftGuard, 74}};
+using lesson::Excursion;
+using lesson::Excursions;
 
 const Excursion* excursionAfter(int level) {
     const auto found = std::ranges::find(Excursions, level, &Excursion::level);
@@ -94,7 +84,7 @@ void LevelSuccess::xinshoulibao() {
 }
 
 bool LevelSuccess::isFirstUpgradeWaiting() const {
-    return level_ == FirstUpgradeLevel && lesson::isAt(lesson::ToUpgrades);
+    return level_ == lesson::FirstUpgradeLevel && lesson::isAt(lesson::ToUpgrades);
 }
 
 void LevelSuccess::pointAtNext() {

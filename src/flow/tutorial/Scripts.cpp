@@ -43,8 +43,8 @@ enum Says {
 /// Water, fire, and the first chain.
 const Script rawRecruit1{.level = 1, .advance = {{Track::Main, 1, 2}}, .subSteps = {
     {.caption = {ThisIsWater}, .holes = {{3, 5, 1, 1}}, .answer = Tap{150}},
-    {.caption = {HouseIsBurning}, .holes = {{3, 0.1, 1, 1.9}}},
-    {.caption = {LinkOneColour}, .holes = {{3, 0.1, 1, 5.9}}},
+    {.caption = {HouseIsBurning}, .holes = {{3, 0.1, 1, 1.9}}, .answer = Tap{20}},
+    {.caption = {LinkOneColour}, .holes = {{3, 0.1, 1, 5.9}}, .answer = Tap{20}},
     {.caption = {.number = FollowTheHand, .arrow = false, .gap = 0.5}, .holes = {{3, 0.1, 1, 5.9}},
      .answer = Chain{.start = {3, 5}, .legs = {{1.4s, {3, 2}}}, .guideLines = true, .retryCaption = LinkOneColour}},
     {.after = 0.75s, .freeze = Freeze::BoardAndSound, .caption = {WaterPoursDown}, .holes = {{3, 0.9, 1, 2.2}}},
@@ -85,10 +85,10 @@ const Script rawRecruit5{.level = 5, .subSteps = {
 
 const Script rawRecruit6{.level = 6, .shown = Shown::OnRetry, .subSteps = {
     {.caption = {TwoWaterBarrels}, .holes = {{3, 4, 2, 1}}},
-    {.caption = {TwoHousesBurn}, .holes = {{1, -0.3, 1, 2.2}, {6, -0.3, 1, 2.2}}, .arrowAtEachHole = true,
-     .answer = Tap{5}},
-    {.caption = {PutOutEveryFire}, .holes = {{1, -0.3, 1, 2.2}, {6, -0.3, 1, 2.2}}, .arrowAtEachHole = true,
-     .answer = Tap{5}},
+    {.caption = {TwoHousesBurn}, .holes = {{1, 0.1, 1, 1.9}, {6, 0.1, 1, 1.9}}, .arrowAtEachHole = true,
+     .answer = Tap{20}},
+    {.caption = {PutOutEveryFire}, .holes = {{1, 0.1, 1, 1.9}, {6, 0.1, 1, 1.9}}, .arrowAtEachHole = true,
+     .answer = Tap{20}},
     {.caption = {MovesAreCounted}, .spot = Spot::MovesPanel, .answer = Tap{200}},
     {.holes = {{1, 2, 3, 1}, {3, 3, 1, 2}, {1, 0, 1, 2}}, .answer = Chain{{3, 4}, {{0.8s, {3, 2}}, {0.5s, {1, 2}}}}},
     {.after = 0.7s, .holes = {{4, 2, 3, 1}, {4, 3, 1, 2}, {6, 0, 1, 2}},

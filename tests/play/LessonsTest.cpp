@@ -1,0 +1,128 @@
+// The tutorial on the board, when the player doesn't do as they are told.
+#include "flow/SuccessDialog.h"
+#include "play/PlayTest.h"
+#include "support/Newcomer.h"
+
+namespace {
+
+using namespace game;
+using namespace support;
+
+constexpr auto Hand = "hand2.png";
+
+class Lessons : public GameTest {
+protected:
+    /// Opens a level as a newcomer finds it whose main track stands at `step`.
+    void begin(int number, int step, const board::Perks& perks = {}) {
+        save::passLevels(number - 1);
+        save::setSteps(step, 1, 2);
+        player.restart();
+        openBoard(player, withPerks(board::LevelStrings::ofLevel(number), perks), {.targetId = number});
+        awaitTurn(player);
+    }
+
+    void goOnTo(int number) {
+        newcomer.playUntil([number] { return caption() == number; });
+    }
+
+    static int caption() { return litSpotlight() ? litSpotlight()->caption() : 0; }
+    static int step() { return store::number("select stepHome2 from rawRecruit"); }
+    static const board::LevelState& level() { return playScreen().level(); }
+    static board::LevelState& levelToSpoil() { return const_cast<board::LevelState&>(level()); }
+
+    Newcomer newcomer{player};
+};
+
+TEST_F(Lessons, OnlyTheChainThatTheHandShowsIsPlayed) {
+    begin(1, 1);
+    goOnTo(102);
+    const board::LevelState before = level();
+
+    drawChain(player, {{3, 2}, {3, 3}, {3, 4}, {3, 5}});
+    player.release().tap(PauseButton);
+    EXPECT_EQ(caption(), 102) << "from the wrong end";
+
+    drawChain(player, {{3, 5}, {3, 4}});
+    EXPECT_FALSE(seesPicture(Hand));
+    player.release().wait(0.1s);
+    EXPECT_EQ(caption(), 101) << "too short";
+    EXPECT_TRUE(seesPicture(Hand));
+    EXPECT_EQ(level(), before);
+
+    drawChain(player, {{3, 5}, {2, 5}, {3, 4}, {4, 4}, {3, 3}, {3, 2}, {4, 2}});
+    player.release().wait(10s);
+    EXPECT_EQ(caption(), 103) << "straying beside the path does no harm";
+    EXPECT_FALSE(level().levelWon) << "the water waits while the caption is read";
+    player.tapSpotlight();
+    EXPECT_TRUE(level().levelWon);
+    EXPECT_EQ(step(), 2);
+}
+
+TEST_F(Lessons, APuzzleShowsItsSolutionOnlyOnARetryAndLeavesThePauseButtonUntilThen) {
+    begin(4, 2);
+    EXPECT_FALSE(litSpotlight());
+    player.tap(PauseButton).tap("data_img_13_06.png").tap(art::Ok);
+    newcomer.playUntil([] { return seesPicture(Hand); });
+}
+
+TEST_F(Lessons, TheGaugesDropWaitsForTheTapAndIsPointedAt) {
+    begin(13, 2, {.waterGauge = 10});
+    goOnTo(6);
+    player.wait(5s);
+    EXPECT_EQ(level().board.barrelsOf(board::BarrelType::Water), (board::Cells{{5, 3}}));
+
+    player.tapSpotlight(0s);
+    drawChain(player, {{5, 3}, {5, 2}});
+    player.release().wait(1s);
+    ASSERT_EQ(caption(), 7) << "no move slips in before the drop has left";
+    const auto target = playScreen().geometry().cellAt(litSpotlight()->holes().front().centre());
+    EXPECT_EQ(level().board.getSquare(target.value()).barrelKind, board::BarrelType::Water);
+}
+
+TEST_F(Lessons, APropGoesNowhereButToItsBarrelAndItsColour) {
+    begin(20, 7);
+    goOnTo(14);
+    player.tap(centreOf({2, 5}));
+    for (const Point slip : {centreOf({3, 6}), Point(5, 5)}) player.drag({centreOf({3, 5}), slip}).wait(1s);
+    EXPECT_FALSE(seesPicture("chRed.png"));
+
+    player.tapSpotlight().tap("chBlue.png").tap(Point(5, 5));
+    EXPECT_EQ(level().chColorCount, 1);
+    player.tapSpotlight();
+    EXPECT_EQ(level().board.getSquare({3, 5}).colour, board::Type::Red);
+
+    newcomer.playUntil([] { return step() == 8; });
+    player.tap(PauseButton);
+    EXPECT_TRUE(seesPicture("data_img_13_06.png"));
+}
+
+TEST_F(Lessons, AStepThatCannotBeTakenEndsTheLessonAndFreesTheScreen) {
+    const auto expectFreeAt = [this](int expectedStep) {
+        EXPECT_FALSE(litSpotlight());
+        EXPECT_EQ(step(), expectedStep);
+        player.tap(PauseButton);
+        EXPECT_TRUE(seesPicture("data_img_13_06.png"));
+    };
+
+    begin(15, 4);
+    goOnTo(9);
+    levelToSpoil().hammerCount = 0;
+    player.tapSpotlight();
+    expectFreeAt(5);
+
+    begin(1, 1);
+    goOnTo(102);
+    levelToSpoil().board.squares[{3, 3}].colour = board::Type::Blue;
+    player.tap(centreOf({3, 5}));
+    expectFreeAt(2);
+}
+
+TEST_F(Lessons, AnEarlyWinEndsTheLessonAsIfItWereLearnt) {
+    begin(13, 2, {.waterGauge = 10});
+    levelToSpoil().fires[5] = 0;
+    newcomer.playUntil(showing<SuccessDialog>);
+    EXPECT_FALSE(litSpotlight());
+    EXPECT_EQ(step(), 4);
+}
+
+}  // namespace
