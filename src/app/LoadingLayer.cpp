@@ -23,11 +23,18 @@ enum Tick { SeedTick, LastAtlasTick = CacheManager::AtlasCount, PlayerNumberTick
 
 }  // namespace
 
-LoadingLayer::LoadingLayer() : splash_(add(picture(FirstSplash).at(screen.centre))) {
+LoadingLayer::LoadingLayer() : splash_(add(make<Node>())) {
+    splash_->add(backdrop(FirstSplash).at(screen.centre));
     CacheManager::loadFirstAtlas();
     store::open();
-    run(sequence(delay(SplashTime), call([this] { splash_->setPicture(SecondSplash); }),  //
+    run(sequence(delay(SplashTime), call([this] { showSecondSplash(); }),  //
                  delay(SplashTime), call([this] { startTicks(); })));
+}
+
+void LoadingLayer::showSecondSplash() {
+    splash_->removeAllChildren();
+    splash_->add(backdrop());
+    splash_->add(picture(SecondSplash).at(screen.centre));
 }
 
 void LoadingLayer::startTicks() {

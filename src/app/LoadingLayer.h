@@ -12,12 +12,13 @@ public:
     LoadingLayer();
 
 private:
+    void showSecondSplash();
     void startTicks();
     void load(int tick);
     static void excuteDataBase();
     static void startData();
 
-    Ref<Sprite> splash_;
+    Ref<Node> splash_;
     Ref<LoadingOverlay> overlay_;
     int tick_ = 0;
 };

@@ -23,10 +23,14 @@ constexpr std::array<ComicPanel, 4> Comic{{
 }};
 constexpr double PanelOverlap = 60;
 
+double halfComicHeight() {
+    return SmartRes::ArtHeight / 2 * screen.artScale;
+}
+
 }  // namespace
 
 StartScene::StartScene() : ColourLayer(White), title_(add(make<Menu>())) {
-    title_->add(picture(art::Background).at(screen.centre));
+    title_->add(backdrop());
     title_->add(picture(art::Logo).at(screen.centre + Point(0, 350)));
     title_->add(button(Start, [this] { startGame(); }).anchor(anchor::Bottom).at(screen.centre - Point(0, 400)));
 }
@@ -35,7 +39,7 @@ void StartScene::startGame() {
     if (!GlobalSchedule::isFirstAnim) return goTo(ScreenId::LevelMap, 1s);
     title_->setEnabled(false);
     title_->run(fadeOut(0.7s));
-    after(0.8s, [this] { animStart(0, screen.top); });
+    after(0.8s, [this] { animStart(0, screen.centre.y + halfComicHeight()); });
 }
 
 void StartScene::animStart(std::size_t index, double top) {
@@ -44,7 +48,7 @@ void StartScene::animStart(std::size_t index, double top) {
     const ComicPanel& next = Comic[index];
     const auto panel = add(picture(next.picture).anchor(anchor::Top).z(next.z));
     if (index + 1 == Comic.size()) {
-        top = screen.bottom + panel->height();
+        top = screen.centre.y - halfComicHeight() + panel->height();
         GlobalSchedule::setleng(setting::IntroSeen, 1);
     }
     const double nextTop = top - panel->height() + PanelOverlap * screen.artScale;

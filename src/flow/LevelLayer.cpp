@@ -69,7 +69,7 @@ void LevelLayer::initScrollMenu() {
     currentLevel = levelAfterLastPassed(levels);
 
     const double margin = SideMargin * screen.artScale;
-    const double columnWidth = (screen.right - 2 * margin) / Columns;
+    const double columnWidth = (screen.column.width - 2 * margin) / Columns;
     const double rowHeight = LevelIcon::size().height * (columnWidth - 20) / LevelIcon::size().width + RowGap;
     const double contentHeight = rowHeight * ((store::LevelCount + Columns - 1) / Columns + 0.5);
     scrollView = add(make<ScrollView>(Axis::Vertical, betweenBars(), Size(screen.right, contentHeight)));
@@ -78,7 +78,8 @@ void LevelLayer::initScrollMenu() {
     for (const store::Level& level : levels) {
         const auto [row, column] = std::div(level.id - 1, Columns);
         const auto icon = make<LevelIcon>(level, level.id == currentLevel, [this, id = level.id] { tapLevel(id); });
-        const Point place(margin + (column + 0.5) * columnWidth, contentHeight - (row + 1) * rowHeight);
+        const Point place(screen.column.x + margin + (column + 0.5) * columnWidth,
+                          contentHeight - (row + 1) * rowHeight);
         icons_.push_back(levelMenu->add(icon.scale(screen.artScale).at(place)));
     }
 

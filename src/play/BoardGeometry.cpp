@@ -16,12 +16,13 @@ constexpr double ReachAbove = 20;
 
 BoardGeometry::BoardGeometry(const board::Board& board) {
     const Size barrel = sizeOf(GameLogic::getDisplayBarrel({board::Type::Red}));
-    playScale = screen.right / PlayArtWidth;
-    leftBand = screen.right * 0.14;
-    cellWidth = (screen.right - leftBand + 7) / board::Side;
+    playScale = screen.column.width / PlayArtWidth;
+    leftBand = screen.column.width * 0.14;
+    cellWidth = (screen.column.width - leftBand + 7) / board::Side;
     cellHeight = barrel.height;
     barrelScaleX = cellWidth / barrel.width;
-    boardOrigin = {leftBand - 17, screen.top - board::Side * cellHeight - screen.artScale * RoomForHud};
+    boardOrigin = {screen.column.x + leftBand - 17,
+                   screen.top - board::Side * cellHeight - screen.artScale * RoomForHud};
     boardBottomY = point({0, board.lowestRow()}, 0, 0).y;
 
     const auto burning = std::ranges::count_if(board.fireLevels, [](int fire) { return fire > 0; });

@@ -25,7 +25,7 @@ constexpr double RisingWidth = 0.8;
 Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == BarrelType::Water) {
     const GaugeArt& art = water_ ? WaterGauge : OilGauge;
     const double scale = stage.geometry.barrelScaleX;
-    const Point place(screen.left + stage.geometry.leftBand / 2 - 10,
+    const Point place(screen.column.x + stage.geometry.leftBand / 2 - 10,
                       screen.centre.y + sizeOf(art.frame).height * (1.5 - art.heightsLower * scale));
     frame_ = addFading(stage.host,
                        sprite(art.frame).at(place).anchor(anchor::Bottom).scale(scale).z(depth::Gauge).tag(art.tag));

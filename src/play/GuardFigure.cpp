@@ -16,7 +16,7 @@ constexpr Seconds LeapTime = 0.7s;
 GuardFigure::GuardFigure(Stage stage, int place, const store::Guard& guard)
     : stage_(stage),
       name_(guard.name),
-      home_(screen.left + (FirstPlaceX + place * PlaceWidth) * screen.artScale, PlaceY) {
+      home_(screen.column.x + (FirstPlaceX + place * PlaceWidth) * screen.artScale, PlaceY) {
     const auto figure = picture(fmt::format("knight{}_1.png", guard.type)).scale(HomeScale);
     figure_ = addFading(stage.host, figure.at(home_).anchor(anchor::Bottom).z(depth::Guard));
     const auto name = words(name_, font::Name).scale(HomeScale).fit({(PlaceWidth - 8) * screen.artScale, PlaceY});

@@ -31,7 +31,7 @@ Size houseSize() {
 }
 
 double widthInLineUp() {
-    return screen.right / board::Side;
+    return screen.column.width / board::Side;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Street::intiHome(Then then) {
     for (int column = 0; column < board::Side; ++column) {
         houseSprites_[column] =
             stage_.host.add(sprite(housePicture(column, level.peakFires[column], level.fires[column]))
-                                .at(screen.left + column * widthInLineUp(), screen.centre.y)
+                                .at(screen.column.x + column * widthInLineUp(), screen.centre.y)
                                 .anchor(anchor::BottomLeft)
                                 .scale(widthInLineUp() / houseSize().width)
                                 .visible(level.board.columnFlags[column])

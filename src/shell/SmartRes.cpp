@@ -18,7 +18,9 @@ void SmartRes::setVirtualScreenWidth(double longSide) {
     centre = {size.width / 2, size.height / 2};
     top = size.height - 1;
     right = size.width - 1;
-    artScale = right / ArtWidth;
+    const double columnWidth = std::min(size.width, size.height * ArtWidth / ArtHeight) - 1;
+    column = {(right - columnWidth) / 2, bottom, columnWidth, top};
+    artScale = columnWidth / ArtWidth;
 }
 
 }  // namespace game

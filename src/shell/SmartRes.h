@@ -6,8 +6,9 @@ namespace game {
 
 /// The virtual screen, in which everything is placed. It has the physical screen's shape.
 struct SmartRes {
-    /// The width for which the art is drawn.
+    /// The screen for which the art is drawn.
     static constexpr double ArtWidth = 720;
+    static constexpr double ArtHeight = 1280;
 
     engine::Size size;
     engine::Point centre;
@@ -17,6 +18,8 @@ struct SmartRes {
     double bottom = 0;
     double left = 0;
     double artScale = 0;  ///< what nearly every picture is scaled by
+    /// The upright strip that the art fills: the whole screen, or on a squatter one, such as a tablet's, its middle.
+    engine::Rect column;
 
     static SmartRes& sharedRes();
     /// Once, at launch.

@@ -55,7 +55,7 @@ BaseLayer::BaseLayer(ScreenId id) : BaseLayer() {
 }
 
 void BaseLayer::initBg() {
-    add(picture(art::Background).at(screen.centre).z(BackgroundZ));
+    add(backdrop().z(BackgroundZ));
 }
 
 void BaseLayer::dimBackground() {

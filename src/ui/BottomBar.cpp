@@ -12,7 +12,7 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 7> Entries{{
-    {ScreenId::LevelMap, {"menu_0.png", "menu_0_2.png"}, 0.6, 0.9},
+    {ScreenId::LevelMap, {"menu_0.png", "menu_0_2.png"}, 0.53, 0.9},
     {ScreenId::Upgrades, {"menu_1.png", "menu_1_2.png"}, 1.5},
     {ScreenId::Cities, {"menu_2.png", "menu_2_2.png"}, 2.5, 1, 24},
     {ScreenId::Guards, {"menu_3.png", "menu_3_2.png"}, 3.5, 1, 24},
@@ -22,7 +22,6 @@ constexpr std::array<Entry, 7> Entries{{
 }};
 
 constexpr auto Board = "data_img_bar_02.png";
-constexpr double Overhang = 120;
 constexpr double ButtonLift = 37;
 enum Z { BoardZ = 100, ScrollZ = 500 };
 
@@ -36,7 +35,7 @@ BottomBar::BottomBar(Node& layer, ScreenId current, const std::function<void(Scr
     : current_(current),
       board_(layer.add(picture(Board).anchor(anchor::Bottom).at(screen.centre.x, screen.bottom).z(BoardZ))),
       bottomScroll(layer.add(make<ScrollView>(Axis::Horizontal, Rect(0, 0, screen.right, height()),
-                                              Size(screen.right + Overhang * screen.artScale, height()))
+                                              Size(screen.right / 6 * Entries.size(), height()))
                                  .z(ScrollZ))),
       bottomMenu(bottomScroll->container().add(make<HorizMenu>())) {
     for (const Entry& entry : Entries) {

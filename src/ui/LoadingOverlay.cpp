@@ -33,9 +33,9 @@ LoadingOverlay::LoadingOverlay() : LoadingOverlay(nextTip()) {}
 
 LoadingOverlay::LoadingOverlay(int tip) {
     setModal(true);
-    add(picture(art::Background).at(screen.centre).z(Behind));
+    add(backdrop().z(Behind));
     add(picture(art::Logo).at(screen.centre + Point(0, 350)).z(Behind));
-    add(picture(Shade).at(screen.centre).z(Behind));
+    add(backdrop(Shade).at(screen.centre).z(Behind));
     const auto box = add(picture(TipBox).anchor(anchor::Top).at(bar_->point(0.5, 0)));
     add(words(text(Tips, "lkey" + std::to_string(tip)), TipFont).scale(1.1).at(box->point(0.5, 0.8)));
 }

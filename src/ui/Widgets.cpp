@@ -11,6 +11,8 @@ namespace {
 constexpr auto ClickSound = "data/audio/click.mp3";
 constexpr char32_t Gap = U'◆';
 constexpr double IconInGap = 0.85;
+/// How far below a backdrop's middle the ground begins. It stays under the houses however far the picture is enlarged.
+constexpr double GroundDepth = 300;
 
 class StretchedSprite : public Sprite {
 public:
@@ -42,6 +44,11 @@ private:
 
 Draft<Sprite> picture(std::string_view name) {
     return sprite(name).scale(screen.artScale);
+}
+
+Draft<Sprite> backdrop(std::string_view name) {
+    const double scale = screen.right / SmartRes::ArtWidth;
+    return sprite(name).scale(scale).at(screen.centre + Point(0, GroundDepth * (scale - screen.artScale)));
 }
 
 Draft<Label> words(std::string text, std::string_view font) {

@@ -12,6 +12,8 @@ namespace game {
 using namespace engine;
 
 Draft<Sprite> picture(std::string_view name);
+/// A picture behind everything, which covers the screen whatever its shape.
+Draft<Sprite> backdrop(std::string_view name = art::Background);
 Draft<Label> words(std::string text, std::string_view font);
 Draft<Label> words(int number, std::string_view font);
 /// Clicks, then calls `onTap`. Add it to a menu, or to any node below one.

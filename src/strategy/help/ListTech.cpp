@@ -38,7 +38,7 @@ constexpr int CloseCaption = 82;
 
 ListTech::ListTech(ListTechDialogDelegate& delegate, int tab) : BaseDialog(TouchPriority), delegate_(delegate) {
     const double foot = screen.bottom + FootHeight * screen.artScale;
-    add(picture(art::Background).at(screen.centre).tint({90, 90, 110}));
+    add(backdrop().tint({90, 90, 110}));
     initBarMenu({screen.left, foot, screen.right, screen.top - TabBarHeight - foot});
     addHelpBlocks(*pages_[Play - 1].list, PlayBlocks);
     addHelpBlocks(*pages_[Guards - 1].list, GuardBlocks);
