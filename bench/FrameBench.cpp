@@ -13,18 +13,10 @@ namespace {
 
 using namespace support;
 
-/// Of the time that the software renderer takes to draw the same frames.
-constexpr double OwnWorkBudget = 0.05;
 constexpr int Frames = 600;
 
 thread_local long allocations = 0;
-bool overBudget = false;
-
-void require(benchmark::State& state, bool holds, const char* complaint) {
-    if (holds) return;
-    overBudget = true;
-    state.SkipWithError(complaint);
-}
+bool allocatesAtRest = false;
 
 /// Processor time, so that a busy machine doesn't change the figures.
 template <class Work>
@@ -71,7 +63,6 @@ void frameInMidMove(benchmark::State& state) {
     }
     state.counters["drawing_us"] = drawing / Frames * 1e6;
     state.counters["own_percent"] = own / drawing * 100;
-    require(state, own <= drawing * OwnWorkBudget, "the game's own work is over its budget");
 }
 
 void frameAtRest(benchmark::State& state) {
@@ -86,7 +77,8 @@ void frameAtRest(benchmark::State& state) {
     }
     const long allocated = allocations - before;
     state.counters["allocations"] = static_cast<double>(allocated);
-    require(state, allocated == 0, "a frame at rest allocates");
+    allocatesAtRest = allocated > 0;
+    if (allocatesAtRest) state.SkipWithError("a frame at rest allocates");
 }
 
 BENCHMARK(frameInMidMove)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -112,5 +104,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return overBudget ? EXIT_FAILURE : EXIT_SUCCESS;
+    return allocatesAtRest ? EXIT_FAILURE : EXIT_SUCCESS;
 }

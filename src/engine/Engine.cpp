@@ -62,7 +62,6 @@ Engine::~Engine() {
 }
 
 void Engine::update(Seconds elapsed) {
-    for (const auto& task : takePosted()) task();
     do {
         const Seconds step = std::min(elapsed, std::max(LongestStep, idleTime()));
         if (parts_->director.advance(step)) {
@@ -71,6 +70,7 @@ void Engine::update(Seconds elapsed) {
         }
         elapsed -= step;
     } while (elapsed > 0s);
+    for (const auto& task : takePosted()) task();
 }
 
 bool Engine::draw() {

@@ -23,7 +23,8 @@ public:
     explicit Engine(Backend backend);
     ~Engine();
 
-    /// Runs the posted tasks, changes the scene if that is due, and moves every action and timer on.
+    /// Moves every action and timer on and changes the scene if that is due. The posted tasks run last, since the time
+    /// that has passed is none of theirs.
     void update(Seconds elapsed);
     /// Presents the scene if it looks different from what was last presented, and answers whether it did.
     bool draw();

@@ -63,6 +63,15 @@ TEST_F(Scenes, AreDrawnByZWithTiesInTheOrderOfAdding) {
     EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5));
 }
 
+TEST_F(Scenes, WhatAPostedTaskStartsIsNotAgedByTheSleepThatItEnded) {
+    post([this] { scene->after(1s, note("due")); });
+    engine.update(40s);
+    wait(0.9s);
+    EXPECT_THAT(log, ElementsAre());
+    wait(0.2s);
+    EXPECT_THAT(log, ElementsAre("due"));
+}
+
 TEST_F(Scenes, AChildFollowsItsParentsAnchorScaleAndTurn) {
     const auto parent =
         scene->add(make<Node>().size({100, 40}).anchor(anchor::Right).at(300, 300).scale(2).rotation(90));

@@ -4,10 +4,10 @@
 
 #include "app/StartScene.h"
 #include "robustness/Audit.h"
-#include "robustness/Child.h"
 #include "robustness/Dice.h"
 #include "robustness/Errands.h"
 #include "shell/store/Database.h"
+#include "support/Child.h"
 #include "support/GameTest.h"
 
 namespace robustness {
@@ -62,8 +62,8 @@ std::vector<Pause> rehearse() {
 /// Kills a victim some time after one of its pauses and moves its files to `folder`. Answers its last pause.
 std::size_t killAfter(std::size_t pause, engine::Seconds time, const fs::path& folder) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    Child victim({std::string(VictimVariable) + "=1", fs::read_symlink("/proc/self/exe"),
-                  std::string("--gtest_filter=*.") + test->name()});
+    support::Child victim({std::string(VictimVariable) + "=1", fs::read_symlink("/proc/self/exe"),
+                           std::string("--gtest_filter=*.") + test->name()});
     const fs::path itsFolder = victim.readLine().value();
     for (std::size_t seen = 0; seen <= pause; ++seen) EXPECT_EQ(victim.readLine(), "");
     // Steps are too short to sleep through a part of one.

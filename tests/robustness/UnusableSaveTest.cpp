@@ -4,8 +4,8 @@
 #include <sys/resource.h>
 
 #include "engine/Files.h"
-#include "robustness/Child.h"
 #include "shell/store/Database.h"
+#include "support/Child.h"
 #include "support/GameTest.h"
 
 namespace robustness {
@@ -32,9 +32,9 @@ protected:
         const std::string& reason, const std::function<void()>& prepare = [] {}) {
         player.quit();
         const std::string before = engine::readFile(save_);
-        Child game({"XDG_DATA_HOME=" + home_.path().string(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                    "timeout", "30", support::buildFolder() / "barrel-brigade"},
-                   prepare);
+        support::Child game({"XDG_DATA_HOME=" + home_.path().string(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                             "timeout", "30", support::buildFolder() / "barrel-brigade"},
+                            prepare);
         std::vector<std::string> lines;
         while (const auto line = game.readLine()) lines.push_back(*line);
 

@@ -33,14 +33,16 @@ public:
             options.push_back({const_cast<char*>(option), nullptr});
         }
         JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
-        JavaVM* vm = nullptr;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) {
+        if (JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) {
             throw std::runtime_error("The Java VM did not start");
         }
         device_ = env_->FindClass("ScriptedDevice");
         check("FindClass");
         call("load", "(Ljava/lang/String;)V", (buildFolder() / "libbarrelbrigade.so").string());
     }
+
+    /// Left running, the VM's checking thread would read tables that the process's exit has freed.
+    ~Vm() { vm_->DestroyJavaVM(); }
 
     void call(const char* name, const char* signature, const auto&... arguments) {
         env_->PushLocalFrame(sizeof...(arguments));
@@ -77,6 +79,7 @@ private:
     auto pass(std::integral auto number) { return number; }
     jstring pass(const std::optional<std::string>& text) { return text ? env_->NewStringUTF(text->c_str()) : nullptr; }
 
+    JavaVM* vm_ = nullptr;
     JNIEnv* env_ = nullptr;
     jclass device_ = nullptr;
 };

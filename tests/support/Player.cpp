@@ -72,17 +72,19 @@ Player& Player::open(const Ref<game::BaseDialog>& dialog) {
 }
 
 Player& Player::press(Point point) {
-    engine().touchBegan(finger_ = point);
+    stroke = {point};
+    engine().touchBegan(point);
     return *this;
 }
 
 Player& Player::moveTo(Point point) {
-    engine().touchMoved(finger_ = point);
+    stroke.push_back(point);
+    engine().touchMoved(point);
     return *this;
 }
 
 Player& Player::release() {
-    engine().touchEnded(finger_);
+    engine().touchEnded(stroke.empty() ? Point() : stroke.back());
     return *this;
 }
 

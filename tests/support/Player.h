@@ -23,6 +23,7 @@ public:
     static constexpr Seconds Settle = 1.1s;
 
     explicit Player(int width = 720, int height = 1280) : machine(width, height) {}
+    virtual ~Player() = default;
 
     /// Starts the process and stops at the first splash.
     Player& launch();
@@ -68,11 +69,16 @@ public:
     /// The events with this code that analytics has heard of, each as its four values: "1|0|0|0".
     std::vector<std::string> events(game::networkUtil::Event code) const;
 
-    engine::Engine& engine() { return run_.value().engine; }
+    virtual engine::Engine& engine() { return run_.value().engine; }
     game::Application& application() { return run_.value().application; }
     JavaHost& host() { return run_.value().host; }
 
+    /// Where the finger has been since it last came down.
+    std::vector<Point> stroke;
     Headless machine;
+
+protected:
+    virtual void step(Seconds time);
 
 private:
     struct Run {
@@ -84,10 +90,7 @@ private:
         engine::Engine engine;
     };
 
-    void step(Seconds time);
-
     std::optional<Run> run_;
-    Point finger_;
 };
 
 }  // namespace support

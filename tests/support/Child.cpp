@@ -1,6 +1,7 @@
-#include "robustness/Child.h"
+#include "support/Child.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-namespace robustness {
+namespace support {
 
 Child::Child(std::vector<std::string> command, const std::function<void()>& prepare) {
     command.insert(command.begin(), "/usr/bin/env");
@@ -19,6 +20,7 @@ Child::Child(std::vector<std::string> command, const std::function<void()>& prep
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::system_error(errno, std::generic_category());
     if (id_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         prepare();
@@ -43,9 +45,13 @@ std::optional<std::string> Child::readLine() {
 }
 
 int Child::wait() {
-    int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    if (id_ != 0) waitpid(std::exchange(id_, 0), &status_, 0);
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -WTERMSIG(status_);
+}
+
+int Child::stop() {
+    if (id_ != 0) ::kill(id_, SIGTERM);
+    return wait();
 }
 
 void Child::kill() {
@@ -54,4 +60,4 @@ void Child::kill() {
     wait();
 }
 
-}  // namespace robustness
+}  // namespace support

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace robustness {
+namespace support {
 
-/// Another process, whose standard error can be read. It doesn't outlive this object.
+/// Another process, whose standard error can be read. It outlives neither this object nor this process.
 class Child {
 public:
     /// `command` is run by env(1), so it may begin with variables. `prepare` is called in the new process, and may
@@ -25,12 +25,15 @@ public:
     std::optional<std::string> readLine();
     /// Waits for the end, and answers the exit status, or the negated number of the signal.
     int wait();
+    /// Asks it to end, and answers as `wait` does.
+    int stop();
     /// Ends it without warning.
     void kill();
 
 private:
     pid_t id_ = 0;
+    int status_ = 0;
     std::FILE* errors_ = nullptr;
 };
 
-}  // namespace robustness
+}  // namespace support
