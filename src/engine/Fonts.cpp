@@ -43,7 +43,11 @@ struct Line {
 
 void loadPage(Font& font, std::string_view file) {
     if (file.find('/') != std::string_view::npos) damaged(font, "page");
-    font.page = textureCache().picture(std::filesystem::path(font.name).replace_filename(file).string());
+    const std::string page = std::filesystem::path(font.name).replace_filename(file);
+    if (std::error_code ignored; !is_regular_file(assetPath(page), ignored)) {
+        throw FatalError(assetPath(font.name), fmt::format("its picture \"{}\" is missing", file));
+    }
+    font.page = textureCache().picture(page);
 }
 
 void readLine(Font& font, const Line& line) {
