@@ -118,7 +118,7 @@ void Brigade::finishAt(Point toast, int column) {
 
 void Brigade::finish(Point toast, Point anchor) {
     const std::string technique = text(ConfigTexts, TechniqueName + std::to_string(techQueue_.front().id));
-    showToast(stage_.host, toast, anchor, text(ConfigTexts, GuardUsedTechnique, guard().name(), technique));
+    alertPrompt(stage_.host, toast, anchor, text(ConfigTexts, GuardUsedTechnique, guard().name(), technique));
     techQueue_.pop_front();
     runTechBegin();
 }

@@ -50,7 +50,7 @@ ColourPicker::ColourPicker(Stage stage, const std::function<void(board::Type)>& 
     }
 }
 
-void ColourPicker::open(Coord cell) {
+void ColourPicker::propMenu(Coord cell) {
     cell_ = cell;
     menu_->setEnabled(true);
     const Point centre = stage_.geometry.centre(cell);
@@ -71,7 +71,7 @@ void ColourPicker::open(Coord cell) {
     }
 }
 
-void ColourPicker::close() {
+void ColourPicker::setVisiblePropMenu() {
     cell_.reset();
     menu_->setEnabled(false);
     shrinkAway(*back_);

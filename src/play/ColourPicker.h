@@ -13,9 +13,10 @@ public:
     /// The cell that it is open for, if it is.
     std::optional<Coord> cell() const { return cell_; }
 
-    /// Offers the level's colours, but for the barrel's own.
-    void open(Coord cell);
-    void close();
+    /// Opens it: offers the level's colours, but for the barrel's own.
+    void propMenu(Coord cell);
+    /// Closes it.
+    void setVisiblePropMenu();
 
 private:
     Stage stage_;

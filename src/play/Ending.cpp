@@ -119,7 +119,7 @@ void OperateMainLayer::showBanner(const char* name, int z, const char* sound, Th
 
 void OperateMainLayer::showSpent(Price price) {
     const auto key = price.currency == Currency::Gold ? GoldSpent : DiamondsSpent;
-    showToast(*this, screen.centre, anchor::Bottom, message(key, price.amount));
+    play::alertPrompt(*this, screen.centre, anchor::Bottom, message(key, price.amount));
 }
 
 }  // namespace game

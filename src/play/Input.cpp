@@ -12,7 +12,7 @@ bool OperateMainLayer::ccTouchBegan(Point point) {
     }
     if (armed_) return true;
 
-    const auto cell = barrelAt(point);
+    const auto cell = overGem(point);
     if (cell) chainLine_.dreawLine(*cell);
     return cell.has_value();
 }
@@ -21,7 +21,7 @@ void OperateMainLayer::ccTouchMoved(Point point) {
     if (chainLine_.cells().empty()) return;
     if (geometry_.cancelsChain(point)) return chainLine_.clearGroupSquare();
 
-    const auto target = barrelAt(point);
+    const auto target = overGem(point);
     if (!target || !guide.isTouchMoved(*target)) return;
     for (const board::Coord step : board::walkTowards(level_.board, chainLine_.cells().back(), *target)) {
         chainLine_.dreawLine(step);
@@ -31,7 +31,7 @@ void OperateMainLayer::ccTouchMoved(Point point) {
 void OperateMainLayer::ccTouchEnded(Point point) {
     if (!guide.isTouchEnded(point, chainLine_.cells())) return chainLine_.clearGroupSquare();
     if (armed_) {
-        const auto target = barrelAt(point);
+        const auto target = overGem(point);
         return target ? useArmedProp(*target) : arm(std::nullopt);
     }
     const board::Cells chain = chainLine_.cells();
@@ -44,7 +44,7 @@ void OperateMainLayer::ccTouchCancelled() {
     chainLine_.clearGroupSquare();
 }
 
-std::optional<board::Coord> OperateMainLayer::barrelAt(Point point) const {
+std::optional<board::Coord> OperateMainLayer::overGem(Point point) const {
     const auto cell = geometry_.cellAt(point);
     return cell && level_.board.getSquare(*cell).hasBarrel() ? cell : std::nullopt;
 }

@@ -74,7 +74,7 @@ private:
     bool isNumberedLevel() const { return descriptor_.startMode == StartMode::Level; }
 
     // Input.cpp
-    std::optional<board::Coord> barrelAt(Point point) const;
+    std::optional<board::Coord> overGem(Point point) const;
 
     // Turn.cpp
     void removeSquares(board::Cells chain);

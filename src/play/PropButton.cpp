@@ -77,7 +77,7 @@ void PropButton::showArmed(std::optional<Prop> armed) const {
     highlight_->run(repeatForever(sequence(pulse(-100, scale), pulse(100, scale))));
 }
 
-void PropButton::flyIn(Point from) const {
+void PropButton::runGenerateProp(Point from) const {
     const double scale = stage_.geometry.playScale;
     const auto fly = [this, from, scale] {
         if (stage_.level.levelWon) return;

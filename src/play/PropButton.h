@@ -22,7 +22,7 @@ public:
     void showArmed(std::optional<Prop> armed) const;
 
     /// Celebrates an earned prop at that place, flies it here, and then shows the count.
-    void flyIn(Point from) const;
+    void runGenerateProp(Point from) const;
     /// Lets a "+1" or "+2" rise from the button, and then shows the count.
     void showGift(int amount, Then then) const;
 

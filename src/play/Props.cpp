@@ -50,13 +50,13 @@ void OperateMainLayer::excuteBuyProp(int number, int amount) {
 void OperateMainLayer::arm(std::optional<Prop> prop) {
     armed_ = prop;
     hud_->showArmed(prop);
-    if (picker_->cell()) picker_->close();
+    if (picker_->cell()) picker_->setVisiblePropMenu();
 }
 
 void OperateMainLayer::useArmedProp(Coord cell) {
     after(1s, [this, prop = *armed_] { checkProp(prop); });
     if (armed_ == Prop::Hammer) return strike(cell);
-    picker_->open(cell);
+    picker_->propMenu(cell);
 }
 
 void OperateMainLayer::strike(Coord cell) {

@@ -9,7 +9,7 @@ constexpr ToastStyle PlayToast{font::Message, {40, 20}, 1.2s};
 
 }  // namespace
 
-void showToast(Node& host, Point point, Point anchor, const std::string& text) {
+void alertPrompt(Node& host, Point point, Point anchor, const std::string& text) {
     Toast::show(host, text, PlayToast, point - Point(0, Toast::promptRise), anchor);
 }
 

@@ -26,7 +26,7 @@ struct Stage {
 };
 
 /// The play screen's toast. It rises to `point`.
-void showToast(Node& host, Point point, Point anchor, const std::string& text);
+void alertPrompt(Node& host, Point point, Point anchor, const std::string& text);
 
 inline constexpr Seconds FadeInTime = 1.7s;
 

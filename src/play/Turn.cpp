@@ -27,7 +27,7 @@ void OperateMainLayer::removeSquares(Cells chain) {
         barrels_.remove(cell);
     }
     board::Removal removal(level_, chain_);
-    if (const auto earned = removal.earned()) (*hud_)[*earned].flyIn(chainLine_.previewPlace());
+    if (const auto earned = removal.earned()) (*hud_)[*earned].runGenerateProp(chainLine_.previewPlace());
     flows_.emplace(stage(), barrels_, std::move(removal),
                    Flows::Listener{.reachedHouse = std::bind_front(&OperateMainLayer::exitAnim, this),
                                    .allEnded = [this] { disappearingGems(); }});

@@ -47,6 +47,23 @@ TEST_F(Ending, AWinIsScoredAndStoredOnceAndLeadsToTheNextLevel) {
     EXPECT_EQ(board::LevelStrings::load().hex1_3, board::LevelStrings::ofLevel(42).hex1_3);
 }
 
+TEST_F(Ending, AnalyticsHearsOfEachGameAndHowItEnded) {
+    begin(
+        Sketch{.rows = {"r r r"}, .fires = "23", .moves = 1, .colours = 1, .perks = {.hammers = 3, .colourChanges = 1}},
+        {.targetId = 41});
+    tapProp(board::Prop::Hammer);
+    awaitTurn(player.tap(centreOf({2, 0})));
+    playChain(player, Pair);
+    player.waitFor<FailedDialog>();
+    begin(Sketch{{"r r~"}}, {.targetId = 41});
+    playChain(player, Pair);
+    player.waitFor<SuccessDialog>();
+
+    EXPECT_THAT(player.events(networkUtil::Event{41}),
+                testing::ElementsAre("0|0|0|0", "2|5|2|1", "0|0|0|0", "1|0|0|0"));
+    EXPECT_THAT(player.events(networkUtil::Event::PropUsed), testing::ElementsAre("1|1|41|0"));
+}
+
 TEST_F(Ending, AWinBehindThePauseClosesIt) {
     begin(Sketch{{"r r~"}});
     drawChain(player, Pair);

@@ -43,6 +43,17 @@ TEST_F(Guards, ShowEveryTechniqueAndGoHome) {
     }
 }
 
+TEST_F(Guards, StayOnTheScreenInItsCorner) {
+    hire({{13}});
+    begin(Sketch{{". . . . . . . b~", ".", ".", ".", ".", ".", ".", "r r"}});
+    const Sprite& guard = *picturesOf("knight2_1.png").at(0);
+    skipToTurn(board::technique(13).period);
+    drawChain(player, {{0, 0}, {1, 0}});
+    player.release().wait(1.6s);
+    EXPECT_NEAR(guard.box().right(), screen.right, 1);
+    EXPECT_NEAR(guard.box().top(), screen.top, 1);
+}
+
 TEST_F(Guards, WhoPutOutTheLastFireOnTheLastMoveWinTheLevelAndCloseTheBoard) {
     hire({{9, 3}});
     begin(Sketch{.rows = {"r r"}, .fires = "101", .moves = 1, .colours = 1});

@@ -73,6 +73,7 @@ TEST_F(Props, AreBoughtForDiamondsInALevelAndForGoldInCityPlay) {
     begin(Sketch{{"r r"}}, {.startMode = StartMode::Task, .targetId = 1, .difficulty = 1});
     player.tap(BuyButton, 1).tap(art::Buy);
     EXPECT_EQ(std::pair(level().chColorCount, GlobalSchedule::gold()), std::pair(1, 3000));
+    EXPECT_THAT(player.events(networkUtil::Event::PropBought), testing::ElementsAre("1|0|0|0", "4|0|0|0"));
     expectMoneyAgrees();
 }
 
