@@ -17,6 +17,7 @@ constexpr auto OffMark = "data_img_07_13.png";
 constexpr ButtonArt SwitchTrack{"data_img_07_14.png"};
 constexpr ButtonArt Help{"data_img_07_03.png", "data_img_07_03_2.png"};
 constexpr ButtonArt Quit{"data_img_07_04.png", "data_img_07_04_2.png"};
+constexpr double LogoScale = 0.62;
 constexpr int FirstHelpTab = 1;
 enum Z { RowZ = 100, KnobZ = 2001 };
 
@@ -28,7 +29,9 @@ SettingLayer::SettingLayer() : BaseLayer(ScreenId::Settings) {
         const double pitch = 0.93 * sizeOf(art::Strip).height * screen.artScale;
         return add(picture(art::Strip).at(screen.centre + Point(0, rowsUp * pitch)).z(RowZ))->box();
     };
-    addSwitch(addRow(1), MusicCaption, GlobalSchedule::isBackMusic, closeMusic);
+    const Rect topRow = addRow(1);
+    add(picture(art::Logo).scale(LogoScale).anchor(anchor::Bottom).at(topRow.point(0.5, 1)));
+    addSwitch(topRow, MusicCaption, GlobalSchedule::isBackMusic, closeMusic);
     addSwitch(addRow(0), SoundCaption, GlobalSchedule::isSound, closeSound);
 
     const Rect row = addRow(-1);

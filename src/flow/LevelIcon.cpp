@@ -23,7 +23,10 @@ constexpr std::array<Rect, 10> Digits{{
     {47, 122, 41, 40},
     {90, 122, 45, 40},
 }};
+/// All digits but the 1 lie in cells much wider than they are, and so are set closer than their cells.
+constexpr double DigitPitch = 32;
 constexpr int MostStars = 3;
+constexpr double NumberScale = 1.15;
 constexpr double StarScale = 0.79;
 constexpr double MedalScale = 0.92;
 
@@ -49,10 +52,14 @@ LevelIcon::LevelIcon(const store::Level& level, bool isCurrent, std::function<vo
 }
 
 void LevelIcon::addNumber(int number) {
-    const auto digits = add(make<Node>().anchor(anchor::Top).at(size().width / 2, size().height * 0.76));
+    const auto digits =
+        add(make<Node>().scale(NumberScale).anchor(anchor::Top).at(size().width / 2, size().height * 0.76));
     double width = 0;
     for (const char digit : fmt::format("{:02}", number)) {
-        width += digits->add(getNumSprite(digit).anchor(anchor::TopLeft).at(width, 0))->width();
+        const auto figure = digits->add(getNumSprite(digit).anchor(anchor::Top));
+        const double pitch = std::min(figure->width(), DigitPitch);
+        figure->setPosition({width + pitch / 2, 0});
+        width += pitch;
     }
     digits->setContentSize({width, 0});
 }

@@ -40,7 +40,6 @@ constexpr int LessonProps = 5;
 constexpr Seconds FadeInTime = 0.9s;
 
 double teamHeight(int guards) {
-    if (guards == 0) return 40;
     return guards * RowHeight + (guards == 1 ? 20 : 0);
 }
 

@@ -1,6 +1,6 @@
 #include "play/GuardFigure.h"
 
-#include <fmt/format.h>
+#include "ui/GuardArt.h"
 
 namespace game::play {
 namespace {
@@ -17,9 +17,9 @@ GuardFigure::GuardFigure(Stage stage, int place, const store::Guard& guard)
     : stage_(stage),
       name_(guard.name),
       home_(screen.column.x + (FirstPlaceX + place * PlaceWidth) * screen.artScale, PlaceY) {
-    const auto figure = picture(fmt::format("knight{}_1.png", guard.type)).scale(HomeScale);
+    const auto figure = picture(knightOf(guard.type)).scale(HomeScale);
     figure_ = addFading(stage.host, figure.at(home_).anchor(anchor::Bottom).z(depth::Guard));
-    const auto name = words(name_, font::Name).scale(HomeScale).fit({(PlaceWidth - 8) * screen.artScale, PlaceY});
+    const auto name = guardName(name_, HomeScale, (PlaceWidth - 8) * screen.artScale);
     addFading(stage.host, name.at(home_ - Point(0, 5)).anchor(anchor::Top).z(depth::GuardName));
 }
 

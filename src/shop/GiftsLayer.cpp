@@ -47,12 +47,11 @@ Draft<Sprite> wordsOn(const Node& row, std::string_view name) {
 
 GiftsLayer::GiftsLayer() : BaseLayer(ScreenId::Gifts) {
     dimBackground();
-    Rect view = betweenBars();
-    view.height -= ListMargin;
-    const double listHeight = std::max(ListHeight * screen.artScale, view.height);
+    const Rect view = betweenBars();
+    const double listHeight = std::max(ListHeight * screen.artScale + ListMargin, view.height);
     const auto giftsView = add(make<ScrollView>(Axis::Vertical, view, Size(view.width, listHeight)).z(ListZ));
     giftsMenu = giftsView->container().add(make<MyMenu>());
-    nextRowTop_ = {screen.centre.x, listHeight};
+    nextRowTop_ = {screen.centre.x, listHeight - ListMargin};
     listGifts();
     giftsView->scrollToTop();
 }
@@ -67,7 +66,7 @@ void GiftsLayer::listGifts() {
     for (const Hoard hoard : {ChestOfGold, SackOfGold}) {
         const auto row = addRow(EmptyRow, [this, hoard] { exchange(hoard); });
         describeHoard(*giftsMenu, *row, hoard, priceTag(rules::diamonds(rules::Exchanges[hoard].diamonds)));
-        addMark(*giftsMenu, *row);
+        addMark(*giftsMenu, *row, art::Buy.normal);
     }
     addCalendarRow();
     addBonusRow();

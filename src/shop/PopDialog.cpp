@@ -126,11 +126,13 @@ void PopDialog::offerFreeGift() {
 
 void PopDialog::offerPack() {
     const PackPoster& poster = *std::ranges::find(PackPosters, offer_, &PackPoster::offer);
-    if (poster.needsFrame) addFrame();
+    const auto frame = poster.needsFrame ? addFrame() : nullptr;
     const auto sheet = add(picture(poster.picture).at(screen.centre));
     dialogMenu->add(
         button(BuyPack, [this, pack = poster.pack] { buyMoneyCallback(pack); }).at(sheet->point(0.5, 0.12)));
-    dialogMenu->add(button(ClosePack, [this] { cancelMenuCallback(); }).at(sheet->point(0.97, 0.88)));
+    dialogMenu->add(button(ClosePack, [this] {
+                        cancelMenuCallback();
+                    }).at(frame ? frame->point(0.97, 0.96) : sheet->point(0.97, 0.88)));
 }
 
 void PopDialog::skip(int level) {

@@ -116,15 +116,15 @@ void BaseLayer::showPurchases() {
 }
 
 void BaseLayer::setUpdateNum() {
-    if (bars_) bottomBar().badge(ScreenId::Upgrades).setNumber(GlobalSchedule::updateGradeNum);
+    if (bars_) bottomBar().setBadge(ScreenId::Upgrades, GlobalSchedule::updateGradeNum);
 }
 
 void BaseLayer::setUpdateGiftsNum() {
-    if (bars_) bottomBar().badge(ScreenId::Gifts).setNumber(GlobalSchedule::giftsNum);
+    if (bars_) bottomBar().setBadge(ScreenId::Gifts, GlobalSchedule::giftsNum);
 }
 
 void BaseLayer::_baseUpdate1() {
-    if (bars_) bottomBar().badge(ScreenId::Cities).setNumber(isOpen(ScreenId::Cities) ? readyCityCount() : 0);
+    if (bars_) bottomBar().setBadge(ScreenId::Cities, isOpen(ScreenId::Cities) ? readyCityCount() : 0);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ constexpr std::array<Entry, 7> Entries{{
 }};
 
 constexpr auto Board = "data_img_bar_02.png";
+constexpr auto IdleBadge = "badge_idle.png";
 constexpr double ButtonLift = 37;
 enum Z { BoardZ = 100, ScrollZ = 500 };
 
@@ -52,8 +53,14 @@ void BottomBar::addBadge(ScreenId id) {
     const Point place(item(id).point(0.752, 0).x,
                       board_->box().top() - 0.7 * sizeOf(art::Badge).height * screen.artScale);
     Node& bar = bottomScroll->container();
-    bar.add(picture(art::Badge).scale(0.9).at(place));
-    badges_[id] = bar.add(words(0, font::Count).scale(0.95).at(place));
+    badges_[id] = {bar.add(picture(IdleBadge).scale(0.9).at(place)), bar.add(words(0, font::Count).at(place))};
+}
+
+void BottomBar::setBadge(ScreenId id, int count) {
+    const Badge& badge = badges_.at(id);
+    badge.disc->setPicture(count > 0 ? art::Badge : IdleBadge);
+    badge.count->setNumber(count);
+    badge.count->setScale((count < 10 ? 0.95 : 0.78) * screen.artScale);
 }
 
 void BottomBar::setEnabled(bool enabled) {

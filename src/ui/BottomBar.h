@@ -16,7 +16,9 @@ public:
     double height() const { return board_->height(); }
     MenuItem& item(ScreenId id) const { return *items_.at(id); }
     /// Of the upgrades, the cities or the gifts.
-    Label& badge(ScreenId id) const { return *badges_.at(id); }
+    const Label& badge(ScreenId id) const { return *badges_.at(id).count; }
+    /// Only a count above 0 is red.
+    void setBadge(ScreenId id, int count);
 
     /// Switches the buttons and the scrolling off, or on again.
     void setEnabled(bool enabled);
@@ -24,6 +26,11 @@ public:
     void enableOnly(ScreenId id);
 
 private:
+    struct Badge {
+        Ref<Sprite> disc;
+        Ref<Label> count;
+    };
+
     void addBadge(ScreenId id);
 
     ScreenId current_;
@@ -31,7 +38,7 @@ private:
     Ref<ScrollView> bottomScroll;
     Ref<HorizMenu> bottomMenu;
     std::map<ScreenId, Ref<MenuItem>> items_;
-    std::map<ScreenId, Ref<Label>> badges_;
+    std::map<ScreenId, Badge> badges_;
 };
 
 /// The highest level that must have been passed for a screen to open.

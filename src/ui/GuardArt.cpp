@@ -7,14 +7,14 @@
 namespace game {
 namespace {
 
-constexpr double SmallestName = 0.75;
+constexpr double SmallestName = 0.72;
 
 /// `height` is that of the name's middle, as a fraction of the picture's.
 Draft<Sprite> named(const std::string& likeness, const std::string& name, double scale, double height) {
     auto frame = picture(likeness).scale(scale);
     const Rect inside({}, frame->contentSize());
-    const auto caption = label(name, font::Name).scale(std::max(1.0, SmallestName / scale));
-    frame->add(caption.fit({0.86 * inside.width, inside.height}).at(inside.point(0.5, height)));
+    const auto caption = guardName(name, std::max(scale, SmallestName), 0.88 * frame->width());
+    frame->add(caption.scale(1 / frame->scaleX()).at(inside.point(0.5, height)));
     return frame;
 }
 
@@ -34,6 +34,15 @@ std::string skillTagOf(int skillId) {
 
 std::string skillMedalOf(int skillId) {
     return fmt::format("skill_{}.png", skillId);
+}
+
+Draft<Label> guardName(std::string name, double scale, double width) {
+    const auto caption = words(name, font::Name).scale(scale);
+    while (name.size() > 1 && caption->width() * SmallestName / scale > width) {
+        name.pop_back();
+        caption->setText(name + "…");
+    }
+    return caption.fit({width, caption->height()});
 }
 
 Draft<Sprite> portrait(int type, const std::string& name, double scale) {

@@ -12,6 +12,10 @@ std::string knightOf(int type, int pose = 1);
 std::string skillTagOf(int skillId);
 std::string skillMedalOf(int skillId);
 
+/// A guard's name at `scale` times the art scale. One too long for `width` shrinks while it stays legible, and is then
+/// cut short.
+Draft<Label> guardName(std::string name, double scale, double width);
+
 /// At `scale` times the art scale, with the name on its band. However small the picture, the name stays legible.
 Draft<Sprite> portrait(int type, const std::string& name, double scale = 1);
 /// The same as a whole figure, with the name at its feet.

@@ -45,13 +45,16 @@ void TopBar::refresh() {
 void TopBar::showChange(Currency currency, int delta) {
     Label& balance = currency == Currency::Gold ? *gold_ : *diamonds_;
     showBalance(balance, currency);
-    alertPromptPlus(balance.position() - Point(0, balance.height()), fmt::format("{:+}", delta));
+    Ref<Label>& change = currency == Currency::Gold ? goldChange_ : diamondChange_;
+    if (change) change->removeFromParent();
+    change = alertPromptPlus(balance.position() - Point(0, balance.height()), fmt::format("{:+}", delta));
     playSound(CoinSound);
 }
 
-void TopBar::alertPromptPlus(Point point, const std::string& text) {
-    layer_.add(label(text, font::Amount).anchor(anchor::Left).at(point).z(ChangeZ))
-        ->run(sequence(scaleTo(1.2s, 1.2), spawn(moveBy(0.4s, {0, 50}), fadeOut(0.4s)), removeSelf()));
+Ref<Label> TopBar::alertPromptPlus(Point point, const std::string& text) {
+    const auto change = layer_.add(label(text, font::Amount).anchor(anchor::Left).at(point).z(ChangeZ));
+    change->run(sequence(scaleTo(1.2s, 1.2), spawn(moveBy(0.4s, {0, 50}), fadeOut(0.4s)), removeSelf()));
+    return change;
 }
 
 void TopBar::useRunDiamond() {

@@ -16,18 +16,20 @@ public:
 
     /// Shows both balances as they are now.
     void refresh();
-    /// Shows the balance as it is now, with the change that led to it floating below.
+    /// Shows the balance as it is now, with the change that led to it floating below in place of any earlier one.
     void showChange(Currency currency, int delta);
     /// A diamond flies from the bar, as when some were spent.
     void useRunDiamond();
 
 private:
-    void alertPromptPlus(Point point, const std::string& text);
+    Ref<Label> alertPromptPlus(Point point, const std::string& text);
 
     Node& layer_;
     Ref<Sprite> board_;
     Ref<Label> gold_;
     Ref<Label> diamonds_;
+    Ref<Label> goldChange_;
+    Ref<Label> diamondChange_;
 };
 
 }  // namespace game

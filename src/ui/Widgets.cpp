@@ -9,6 +9,9 @@ namespace game {
 namespace {
 
 constexpr auto ClickSound = "data/audio/click.mp3";
+constexpr auto Chain = "chain.png";
+constexpr double ChainShare = 0.49;
+constexpr double ChainSlope = 7;
 constexpr char32_t Gap = U'◆';
 constexpr double IconInGap = 0.85;
 /// How far below a backdrop's middle the ground begins. It stays under the houses however far the picture is enlarged.
@@ -69,6 +72,16 @@ Draft<MenuItem> button(ButtonArt art, std::function<void()> onTap) {
 
 Draft<Sprite> stretched(std::string_view name, Size size, double corner) {
     return Draft<Sprite>(make<StretchedSprite>(name, corner)).size(size);
+}
+
+Draft<Node> chainedLock(double cardWidth) {
+    const auto lock = make<Node>();
+    for (const int side : {-1, 1}) {
+        const auto chain = sprite(Chain).scale(ChainShare * cardWidth / sizeOf(Chain).width);
+        lock->add(chain.anchor(anchor::Right).at(0, -0.3 * chain->height()).rotation(90 + side * (90 - ChainSlope)));
+    }
+    lock->add(picture(art::Padlock));
+    return lock;
 }
 
 void fillGaps(Label& label, std::string_view icon) {

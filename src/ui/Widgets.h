@@ -22,6 +22,9 @@ Draft<MenuItem> button(ButtonArt art, std::function<void()> onTap);
 /// A picture of any size whose corners keep their shape.
 Draft<Sprite> stretched(std::string_view name, Size size, double corner);
 
+/// A padlock on a chain across a card of this width, about the origin.
+Draft<Node> chainedLock(double cardWidth);
+
 /// Puts a small picture in each gap that the label's text marks with "◆".
 void fillGaps(Label& label, std::string_view icon = art::Diamond);
 

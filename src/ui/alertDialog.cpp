@@ -119,9 +119,9 @@ alertDialog::alertDialog(alertDialogDelegate& delegate, Alert alert, int first, 
 }
 
 void alertDialog::addMessage(const Rect& room) {
-    const Size inside = room.grown(-20 * screen.artScale).size();
+    const Size inside = room.grown(-30 * screen.artScale).size();
     const auto lines =
-        add(words(wording(kindOf(alert_), first_), font::Message).scale(1.2).fit(inside).at(room.centre()).z(3));
+        add(words(wording(kindOf(alert_), first_), font::Message).scale(1.35).fit(inside).at(room.centre()).z(3));
     fillGaps(*lines, alert_ == Alert::DismissGuard ? art::Coin : art::Diamond);
 }
 

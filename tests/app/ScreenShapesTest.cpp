@@ -32,6 +32,8 @@ struct Shape {
     const char* name;
     int width;
     int height;
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
 };
 
 /// The buttons that can be tapped now, but for those that a list scrolls and those on the upgrades' other pages.

@@ -6,13 +6,17 @@ namespace {
 constexpr auto Experience = "menu_6_2001_0327.png";
 constexpr auto Strength = "menu_6_2001_0324.png";
 constexpr auto Arrow = "menu_6_2001_0325.png";
+constexpr auto LoneBucket = "lone_bucket.png";
 constexpr auto NoTeam = "noTeam";
 constexpr int Columns = 2;
 
 }  // namespace
 
 GuardCards::GuardCards(const Rect& area, const std::vector<rules::GuardReward>& team, Likeness likeness) {
-    if (team.empty()) add(words(message(NoTeam), font::Message).at(area.centre()));
+    if (team.empty()) {
+        add(picture(LoneBucket).at(area.point(0.5, 0.62)));
+        add(words(message(NoTeam), font::Message).at(area.point(0.5, 0.16)));
+    }
     const int rows = (static_cast<int>(team.size()) + Columns - 1) / Columns;
     const double left = team.size() == 1 ? 0.27 : 0.03;
     for (int index = 0; const rules::GuardReward& reward : team) {

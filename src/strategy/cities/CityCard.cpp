@@ -56,7 +56,7 @@ void CityCard::addGauges() {
 }
 
 void CityCard::addPosts(int count) {
-    const Point first(flourishing_->point(1.15, 0).x, picture_->box().top() - 6 * screen.artScale);
+    const Point first(flourishing_->point(1.2, 0).x, picture_->box().top() - 6 * screen.artScale);
     const std::vector<store::Guard> guards = store::stationedGuards(cityId_);
     for (int slot = 0; slot < count; ++slot) {
         const auto onTap = [this, slot] { delegate_.menuCallback(cityId_, slot, post(slot).guardId()); };

@@ -28,8 +28,7 @@ void GuardPost::station(const store::Guard& guard) {
     vacate();
     guard_ = guard;
     portrait_ = add(picture(pictureOf(guard)).scale(0.8 * SlotScale).at(slot_->box().centre()));
-    name_ = add(
-        words(guard.name, font::Name).scale(0.72).fit(contentSize()).anchor(anchor::Top).at(slot_->point(0.5, 0.2)));
+    name_ = add(guardName(guard.name, 0.72, width()).anchor(anchor::Top).at(slot_->point(0.5, 0.2)));
 }
 
 void GuardPost::welcome(const store::Guard& guard) {

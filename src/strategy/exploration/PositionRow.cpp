@@ -7,6 +7,7 @@
 namespace game {
 namespace {
 
+constexpr auto FreeCamp = "free_camp.png";
 constexpr auto NameStrip = "data_img_05_006.png";
 constexpr ButtonArt Battle{"data_img_05_003.png", "data_img_05_003_2.png"};
 constexpr ButtonArt TakeOver{"data_img_05_007.png", "data_img_05_008.png"};
@@ -30,7 +31,10 @@ void PositionRow::refresh() {
     add(stretched(art::Card, contentSize(), CardCorner).anchor(anchor::BottomLeft));
     const store::CityPosition position = store::cityPosition(positionId_);
     if (position.locked) return addLock();
-    if (!position.occupied) return;
+    if (!position.occupied) {
+        add(picture(FreeCamp).at(inside().centre()));
+        return;
+    }
     addCity(position);
     addButtons(position);
 }
@@ -39,7 +43,7 @@ void PositionRow::addLock() {
     const Size card = sizeOf(art::Card);
     add(button({art::Card}, [this] { delegate_.openLockCall(positionId_); }).at(inside().centre()).opacity(0))
         ->setScale(width() / card.width, height() / card.height);
-    add(picture(art::Padlock).at(inside().centre()));
+    add(chainedLock(width()).at(inside().centre()));
 }
 
 void PositionRow::addCity(const store::CityPosition& position) {

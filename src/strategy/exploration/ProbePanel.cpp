@@ -9,6 +9,7 @@ namespace {
 constexpr auto IdleMap = "data_img_05_008_90.png";
 constexpr auto SearchingMap = "data_img_05_008_90_2.png";
 constexpr auto EmptyMap = "data_img_05_008_90_3.png";
+constexpr auto Clearing = "recruit_clearing.png";
 constexpr ButtonArt Place{"data_img_05_001.png", "data_img_05_001_2.png"};
 constexpr double BoardStretch = 1.1034694;
 
@@ -66,6 +67,7 @@ void ProbePanel::showCity(const rules::FoundCity& city) {
 
 void ProbePanel::showGuard(const store::Guard& guard, Point barracks, std::function<void()> onGone) {
     clear();
+    display_->add(picture(Clearing).at(board_->box().centre()));
     const auto knight = display_->add(picture(knightOf(guard.type)).at(board_->point(0.5, 0.58)));
     const auto name = display_->add(words(guard.name, font::Name).anchor(anchor::Top).at(knight->point(0.5, -0.04)));
     name->run(sequence(delay(1s), removeSelf()));

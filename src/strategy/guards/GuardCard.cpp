@@ -95,7 +95,7 @@ Rect GuardCard::valueBox() const {
 
 LockedCard::LockedCard(std::function<void()> onTap) {
     const Rect card = lay(*this, button({art::Card}, std::move(onTap)));
-    add(picture(art::Padlock).at(card.centre()));
+    add(chainedLock(card.width).at(card.centre()));
 }
 
 }  // namespace game

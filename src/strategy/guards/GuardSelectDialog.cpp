@@ -14,6 +14,7 @@ constexpr auto Panel = "xzswz.png";
 constexpr ButtonArt Pick{"data_img_10_04.png", "data_img_10_04_2.png"};
 constexpr ButtonArt Move{"data_img_10_05.png", "data_img_10_05_2.png"};
 constexpr auto NobodyReady = "key30";
+constexpr auto Sleeper = "sleeping_guard.png";
 constexpr auto NoteFont = "data/cFont/fonts2.fnt";
 constexpr int TouchPriority = -132;
 constexpr double ListMargin = 100;
@@ -29,7 +30,8 @@ GuardSelectDialog::GuardSelectDialog(GuardSelectDialogDelegate& delegate)
     const Rect view(screen.left, panel->box().y + margin, screen.size.width, panel->height() - 2 * margin);
     list_ = add(make<RowList>(view, make<UpperMenu>()));
     list_->setTouchPriority(UpperMenu::Priority - 1);
-    emptyNote_ = add(words(message(NobodyReady), NoteFont).scale(1.1).at(screen.centre));
+    emptyNote_ = add(words(message(NobodyReady), NoteFont).scale(1.1).at(screen.centre - Point(0, 90)));
+    emptyNote_->add(sprite(Sleeper).anchor(anchor::Bottom).at(Rect({}, emptyNote_->contentSize()).point(0.5, 1.5)));
     dialogMenu->add(
         button(art::Close, [this] { closeCallBack(); }).scale(0.7).anchor(anchor::Bottom).at(panel->point(0.5, 0.012)));
 }
