@@ -27,7 +27,7 @@ void MainLogic::initBg2() const {
     if (crest <= screen.centre.y - MeadowDrop * screen.artScale + RoofsAboveGround) return;
     const Point foot = screen.centre - Point(0, HillFootDrop * screen.artScale);
     const auto hill = sprite(Hill).at(foot).anchor(anchor::Bottom).z(depth::Background);
-    stage_.host.add(hill.scale(screen.artScale, (crest - foot.y) / hill->height()));
+    stage_.host.add(hill.scale(screen.right / hill->width(), (crest - foot.y) / hill->height()));
 }
 
 void MainLogic::drawBoard() const {

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr auto FreeCamp = "free_camp.png";
+constexpr auto EmptyCamp = "empty_camp.png";
 constexpr auto NameStrip = "data_img_05_006.png";
 constexpr ButtonArt Battle{"data_img_05_003.png", "data_img_05_003_2.png"};
 constexpr ButtonArt TakeOver{"data_img_05_007.png", "data_img_05_008.png"};
@@ -32,7 +32,7 @@ void PositionRow::refresh() {
     const store::CityPosition position = store::cityPosition(positionId_);
     if (position.locked) return addLock();
     if (!position.occupied) {
-        add(picture(FreeCamp).at(inside().centre()));
+        add(picture(EmptyCamp).at(inside().centre()));
         return;
     }
     addCity(position);
