@@ -22,7 +22,7 @@ std::string pictureOf(const board::FramePiece& piece) {
 }  // namespace
 
 void MainLogic::initBg2() const {
-    stage_.host.add(picture(art::Background).at(screen.centre).z(depth::Background));
+    stage_.host.add(backdrop().z(depth::Background));
     const double crest = stage_.geometry.boardBottomY;
     if (crest <= screen.centre.y - MeadowDrop * screen.artScale + RoofsAboveGround) return;
     const Point foot = screen.centre - Point(0, HillFootDrop * screen.artScale);

@@ -52,7 +52,7 @@ EverydayGifts::EverydayGifts(EverydayGiftsDelegate& delegate)
     : ShoppingDialog(delegate, TouchPriority), delegate_(delegate), today(game::today().number()) {
     const auto panel = add(picture(art::ShopPanel).at(screen.centre));
     const double scale = screen.artScale;
-    const Rect view(0, panel->box().y + 120 * scale, screen.size.width, panel->height() - 186 * scale);
+    const Rect view(0, panel->box().y + 114 * scale, screen.size.width, panel->height() - 180 * scale);
     const auto listView = add(make<ScrollView>(Axis::Vertical, view, Size(view.width, ListHeight * scale)));
     listView->setTouchPriority(UpperMenu::Priority - 1);
     const auto listMenu = listView->container().add(make<UpperMenu>());

@@ -52,6 +52,7 @@ protected:
 
     Player& see(std::string_view what) {
         SCOPED_TRACE(what);
+        for (const Sprite* town : picturesOf(art::Background)) EXPECT_GT(town->width() + Margin, screen.size.width);
         std::vector<const MenuItem*> earlier;
         for (const MenuItem* button : fixedButtons()) {
             const Rect box = button->worldBox().grown(-Margin);
