@@ -9,7 +9,7 @@ constexpr int BeforeAllOthers = -1000;
 
 }  // namespace
 
-Lesson::Lesson(CommonLayer& owner) : owner_(owner) {
+Lesson::Lesson(CommonLayer& owner, double hintHeight) : owner_(owner), hintHeight_(hintHeight) {
     listenForTouches(BeforeAllOthers, Swallow::Yes);
     setTouchEnabled(false);
 }
@@ -17,7 +17,7 @@ Lesson::Lesson(CommonLayer& owner) : owner_(owner) {
 void Lesson::explain(const Rect& hole, const Caption& caption, std::function<void()> next) {
     hold();
     owner_.spotlight().showTarget(hole, caption);
-    owner_.spotlight().clickContiniu({screen.right - 50, screen.bottom + 150});
+    owner_.spotlight().clickContiniu({screen.right - 50, screen.bottom + hintHeight_});
     next_ = std::move(next);
 }
 

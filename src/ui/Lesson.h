@@ -8,8 +8,8 @@ namespace game {
 /// there, so that only what the step asks for can be done. Dialogs opened over its owner aren't affected.
 class Lesson : public Layer {
 public:
-    /// To be added to `owner`, whose spotlight it uses.
-    explicit Lesson(CommonLayer& owner);
+    /// To be added to `owner`, whose spotlight it uses. By default the hint that a tap goes on clears the bottom bar.
+    explicit Lesson(CommonLayer& owner, double hintHeight = 150);
 
     /// Points at something; a tap anywhere goes on.
     void explain(const Rect& hole, const Caption& caption, std::function<void()> next);
@@ -31,6 +31,7 @@ private:
     void press(bool pressed);
 
     CommonLayer& owner_;
+    double hintHeight_;
     std::function<void()> next_;
     Ref<MenuItem> button_;
     bool pressed_ = false;

@@ -80,11 +80,15 @@ Ref<Sprite> Spotlight::showBubble(const Caption& caption, Point top) {
 
 void Spotlight::showArrow(Point tail, Caption::Side side) {
     removeArrows();
-    addArrow(tail, side);
+    placeArrow(tail, side == Caption::Below ? 90 : -90);
 }
 
-void Spotlight::addArrow(Point tail, Caption::Side side) {
-    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(side == Caption::Below ? 90 : -90);
+void Spotlight::addArrow(double x) {
+    placeArrow({x, targetArrows.front()->y()}, targetArrows.front()->rotation());
+}
+
+void Spotlight::placeArrow(Point tail, double rotation) {
+    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotation);
     targetArrows.push_back(add(arrow.z(AboveBubble)));
     arrow->run(repeatForever(sequence(moveBy(0.4s, {0, ArrowBob}), moveBy(0.4s, {0, -ArrowBob}))));
 }
@@ -94,8 +98,10 @@ void Spotlight::clickContiniu(Point corner) {
     hint_->stopAllActions();
     hint_->setVisible(true);
     hint_->setPosition(corner);
-    if (bubble_ && bubble_->box().overlaps(hint_->box()))
-        hint_->setPosition({corner.x, bubble_->box().y - EdgeGap - hint_->height()});
+    if (bubble_ && bubble_->box().overlaps(hint_->box())) {
+        const double under = bubble_->box().y - EdgeGap - hint_->height();
+        hint_->setPosition({corner.x, under >= screen.bottom ? under : bubble_->box().top() + EdgeGap});
+    }
     hint_->setOpacity(0);
     hint_->run(repeatForever(sequence(delay(0.5s), fadeTo(0.4s, Opaque), fadeTo(1.4s, Faintest))));
 }

@@ -47,9 +47,9 @@ public:
     Ref<Sprite> showBubble(const Caption& caption, Point top);
     /// Only the arrow, bobbing, with its tail at `tail`; it points away from a bubble on that side of the hole.
     void showArrow(Point tail, Caption::Side side);
-    /// One more arrow, until the step is over.
-    void addArrow(Point tail, Caption::Side side = Caption::Below);
-    /// Shows the blinking hint that a tap goes on, by its lower right corner, or just under a bubble that is there.
+    /// One more arrow, level with the one that was just shown.
+    void addArrow(double x);
+    /// Shows the blinking hint that a tap goes on, by its lower right corner, or clear of a bubble that is there.
     void clickContiniu(Point corner = {screen.right - 50, screen.bottom + 50});
 
     /// Lifts the darkness.
@@ -69,6 +69,7 @@ public:
 
 private:
     void removeBubble();
+    void placeArrow(Point tail, double rotation);
     void removeArrows();
 
     Ref<RenderTexture> targetTexture;

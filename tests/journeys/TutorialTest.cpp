@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <random>
 #include <set>
 
 #include "engine/Dictionary.h"
@@ -109,6 +110,25 @@ TEST_F(Tutorial, ReachesItsEndThoughTheGameIsQuitOnceAtEveryCaption) {
         ASSERT_LE(GlobalSchedule::highestLevelPassed(), LastGuidedLevel);
         newcomer.playUntil([&] { return tutorialIsOver() || showsSomethingNew(); });
         player.restart();
+    }
+    expectMoneyAgrees();
+}
+
+TEST_F(Tutorial, StrayTouchesAndTheBackKeyNeverDerailIt) {
+    std::mt19937 chance;
+    const auto upTo = [&](double most) { return std::uniform_real_distribution(0.0, most)(chance); };
+    const auto anywhere = [&] { return Point(upTo(screen.right), upTo(screen.top)); };
+    const auto isGuided = [] { return litSpotlight() != nullptr; };
+    for (int rounds = 0; !tutorialIsOver(); ++rounds) {
+        ASSERT_LT(rounds, 1000) << "going round in circles";
+        SCOPED_TRACE(testing::PrintToString(storedSteps()));
+        ASSERT_LE(GlobalSchedule::highestLevelPassed(), LastGuidedLevel);
+        newcomer.playUntil([&] { return tutorialIsOver() || isGuided(); });
+        for (int touches = 0; touches < 20 && isGuided(); ++touches) {
+            if (upTo(50) < 1) player.engine().keyPressed(Key::Back);
+            touches % 2 ? player.tap(anywhere(), Seconds(upTo(0.2))) : player.drag({anywhere(), anywhere()});
+        }
+        newcomer.act();
     }
     expectMoneyAgrees();
 }

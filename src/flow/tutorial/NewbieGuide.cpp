@@ -185,7 +185,7 @@ void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
     }
     for (const Rect& hole : std::span(holes).subspan(1)) {
         spotlight.drawTarget(hole, false);
-        if (current().arrowAtEachHole) spotlight.addArrow({hole.centre().x, spotlight.bubble()->box().top()});
+        if (current().arrowAtEachHole) spotlight.addArrow(hole.centre().x);
     }
 }
 

@@ -50,7 +50,7 @@ private:
     Ref<Label> price_;
     Ref<MenuItem> rerollButton_;
     Ref<MenuItem> helpButton_;
-    Ref<Lesson> lesson_ = add(make<Lesson>(*this));
+    Ref<Lesson> lesson_ = add(make<Lesson>(*this, /*hintHeight=*/30));
     /// What the re-roll button does while the tutorial asks for it.
     std::function<void()> lessonsReroll_;
 };
