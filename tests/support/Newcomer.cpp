@@ -18,18 +18,18 @@ constexpr Seconds TimeToRead = 1.2s;
 /// Where the hint hand's picture has its fingertip.
 constexpr Point Fingertip(0.16, 0.95);
 
+constexpr auto TitleStart = "kaishi.png";
+constexpr auto DeclinePack = "data/lb/gb1.png";
+constexpr auto DeclineSkip = "data_img_lo93s.png";
+constexpr auto TakeOver = "data_img_14_57.png";
+constexpr auto Retry = "data_img_98_13.png";
+constexpr auto Restart = "data_img_13_06.png";
+constexpr auto Start = "data_img_09_06.png";
+
 /// The buttons that lead on, the most wanted first.
-constexpr std::array<std::string_view, 11> Onward{
-    "kaishi.png",          // the title's Start
-    "data/lb/gb1.png",     // closes a pack's offer
-    "data_img_lo93s.png",  // Play, and don't skip
-    "data_img_14_57.png",  // Take over
-    art::Next.normal,
-    "data_img_98_13.png",  // Retry
-    "data_img_13_06.png",  // Restart
-    "data_img_09_06.png",  // Start
-    art::Close.normal,    art::Ok.normal, art::Back.normal,
-};
+constexpr auto Onward =
+    std::to_array<std::string_view>({TitleStart, DeclinePack, DeclineSkip, TakeOver, art::Next.normal, Retry, Restart,
+                                     Start, art::Close.normal, art::Ok.normal, art::Back.normal});
 constexpr std::array<std::string_view, 1> Pause{"img_data_2009_04.png"};
 
 const Spotlight* guidingSpotlight() {
