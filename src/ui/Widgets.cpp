@@ -50,8 +50,9 @@ Draft<Sprite> picture(std::string_view name) {
 }
 
 Draft<Sprite> backdrop(std::string_view name) {
-    const double scale = screen.right / SmartRes::ArtWidth;
-    return sprite(name).scale(scale).at(screen.centre + Point(0, GroundDepth * (scale - screen.artScale)));
+    const double enlargement = screen.right / SmartRes::ArtWidth - screen.artScale;
+    const auto cover = sprite(name).at(screen.centre + Point(0, GroundDepth * enlargement));
+    return cover.scale(screen.right / cover->width());
 }
 
 Draft<Label> words(std::string text, std::string_view font) {

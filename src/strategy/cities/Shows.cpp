@@ -96,7 +96,7 @@ void AutoTaskShow::tussle() {
 }
 
 void AutoTaskShow::celebrate() {
-    const auto rays = add(picture(Rays).at(screen.centre + Stage));
+    const auto rays = add(picture(Rays).scale(2).at(screen.centre + Stage));
     rays->run(sequence(rotateBy(4s, 360), rotateBy(4s, -360)));
     rays->run(sequence(delay(1.4s), fadeOut(0.7s)));
     add(picture(art::WellDone).at(screen.centre.x, screen.top))
