@@ -42,7 +42,8 @@ Routes routeTable() {
         .goldExchange = [](BuyExperienceDelegate& opener,
                            ExchangeReason why) { return make<BuyExperience>(opener, why); },
         .goldOffer = [](PopDialogDelegate& opener) { return make<PopDialog>(opener, rules::Offer::CheaperGold); },
-        .help = [](ListTechDialogDelegate& opener, int tab) { return make<ListTech>(opener, tab); },
+
+        .help = [](ListTechDialogDelegate& opener, HelpTab tab) { return make<ListTech>(opener, tab); },
         .teamSwap =
             [](GuardSelectDialogDelegate& opener, int replaced, std::array<int, 3> others) {
                 return make<GuardSelectDialog>(opener, GuardSelectDialog::TeamSwap{replaced, others});

@@ -18,7 +18,6 @@ constexpr ButtonArt SwitchTrack{"data_img_07_14.png"};
 constexpr ButtonArt Help{"data_img_07_03.png", "data_img_07_03_2.png"};
 constexpr ButtonArt Quit{"data_img_07_04.png", "data_img_07_04_2.png"};
 constexpr double LogoScale = 0.62;
-constexpr int FirstHelpTab = 1;
 enum Z { RowZ = 100, KnobZ = 2001 };
 
 }  // namespace
@@ -71,7 +70,7 @@ void SettingLayer::closeSound() {
 }
 
 void SettingLayer::helpMenuCallBack() {
-    open(routes.help(*this, FirstHelpTab), entrance::FromRight);
+    open(routes.help(*this, HelpTab::Play), entrance::FromRight);
 }
 
 void SettingLayer::quitMenuCallBack() {

@@ -36,7 +36,7 @@ StartScene::StartScene() : ColourLayer(White), title_(add(make<Menu>())) {
 }
 
 void StartScene::startGame() {
-    if (!GlobalSchedule::isFirstAnim) return goTo(ScreenId::LevelMap, 1s);
+    if (!GlobalSchedule::isFirstAnim) return goTo(ScreenId::LevelMap, ScreenFade);
     title_->setEnabled(false);
     title_->run(fadeOut(0.7s));
     after(0.8s, [this] { animStart(0, screen.centre.y + halfComicHeight()); });

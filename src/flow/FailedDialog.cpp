@@ -2,17 +2,10 @@
 
 #include "flow/Inset.h"
 #include "flow/LessonSteps.h"
-#include "rules/Prices.h"
 #include "shell/bridge/networkUtil.h"
 #include "shop/PopDialog.h"
 
 namespace game {
-
-struct FailedDialog::MovesOffer {
-    std::string_view caption;
-    int moves;
-    Price price;
-};
 
 namespace {
 
@@ -46,8 +39,8 @@ FailedDialog::FailedDialog(FailedDialogDelegate& delegate, const PlayDescriptor&
     if (!isLevel) {
         const auto box = add(insetOn(*panel, OffersTop, OffersBottom));
         const Size row(box->width(), box->height() * 0.44);
-        offerMoves({FiveMoves, 5, rules::gold(5000)}, Rect(box->point(0, 0.5), row));
-        offerMoves({TenMoves, 10, rules::gold(9000)}, Rect(box->point(0, 0.06), row));
+        offerMoves(rules::FiveMoreMoves, FiveMoves, Rect(box->point(0, 0.5), row));
+        offerMoves(rules::TenMoreMoves, TenMoves, Rect(box->point(0, 0.06), row));
     } else if (hasOffers) {
         offerPass(*add(insetOn(*panel, OffersTop, OffersBottom)));
     }
@@ -73,8 +66,8 @@ void FailedDialog::offerPass(const Node& box) {
     dialogMenu->add(button(art::PassLevel, [this] { pass(); }).anchor(anchor::Left).at(box.point(0.52, 0.28)));
 }
 
-void FailedDialog::offerMoves(const MovesOffer& offer, const Rect& row) {
-    add(picture(offer.caption).anchor(anchor::Left).at(row.point(0.05, 0.5)));
+void FailedDialog::offerMoves(const rules::MoreMoves& offer, std::string_view caption, const Rect& row) {
+    add(picture(caption).anchor(anchor::Left).at(row.point(0.05, 0.5)));
     const auto coin = add(picture(art::Coin).at(row.point(0.56, 0.5)));
     add(words(offer.price.amount, font::Amount).anchor(anchor::Right).at(coin->point(-0.1, 0.5)));
     dialogMenu->add(
@@ -106,7 +99,7 @@ void FailedDialog::pass() {
                           affordable ? networkUtil::ContinuationPaid : networkUtil::ContinuationLedToShop);
 }
 
-void FailedDialog::buyMoves(const MovesOffer& offer) {
+void FailedDialog::buyMoves(const rules::MoreMoves& offer) {
     const bool affordable = rules::canAfford(offer.price);
     if (affordable) {
         closeLayer();
@@ -119,7 +112,7 @@ void FailedDialog::buyMoves(const MovesOffer& offer) {
 }
 
 void FailedDialog::tongguanlibao() {
-    open(make<PopDialog>(*this, rules::Offer::RescuePack), entrance::DropInFront.dimmed(120));
+    open(make<PopDialog>(*this, rules::Offer::RescuePack), entrance::GiftPack);
 }
 
 }  // namespace game

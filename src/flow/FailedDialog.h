@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Prices.h"
 #include "ui/ShopDoor.h"
 
 namespace game {
@@ -13,15 +14,13 @@ public:
     void runBuyDialog() override { delegate_.runBuyDialog(); }
 
 private:
-    struct MovesOffer;
-
     void showFire(int fire, const Node& box, double scale);
     void offerPass(const Node& box);
-    void offerMoves(const MovesOffer& offer, const Rect& row);
+    void offerMoves(const rules::MoreMoves& offer, std::string_view caption, const Rect& row);
     void addWaysOut(const Node& panel, double scale);
 
     void pass();
-    void buyMoves(const MovesOffer& offer);
+    void buyMoves(const rules::MoreMoves& offer);
     void tongguanlibao();
 
     FailedDialogDelegate& delegate_;

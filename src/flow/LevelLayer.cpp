@@ -14,7 +14,6 @@ constexpr int Columns = 3;
 constexpr double SideMargin = 20;
 constexpr double RowGap = 40;
 constexpr int RowsAboveCurrent = 3;
-constexpr Entrance HeroPackEntrance = entrance::DropInFront.dimmed(120);
 
 /// A tutorial step on the map: while `due`, the spotlight is on a level, or else on a button of the bottom bar.
 struct MapLesson {
@@ -121,7 +120,7 @@ void LevelLayer::initRaw() {
     lesson::catchUp();
     if (rules::isFreeGiftOnOffer()) return open(make<PopDialog>(*this, rules::Offer::FreeGift), entrance::DropInFront);
     if (showTutorialStep()) return;
-    if (!GlobalSchedule::is12Lingqu) return open(make<PopDialog>(*this, rules::Offer::HeroPack), HeroPackEntrance);
+    if (!GlobalSchedule::is12Lingqu) return open(make<PopDialog>(*this, rules::Offer::HeroPack), entrance::GiftPack);
     if (GlobalSchedule::isLogin) showDayLibao();
 }
 

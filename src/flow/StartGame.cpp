@@ -35,7 +35,6 @@ constexpr double BoostersDepth = 96;
 constexpr double ValuesDepth = 312;
 /// The caps lie over the middle piece's ends, so that no seam shows.
 constexpr double CapOverlap = 6;
-constexpr int SkillsTab = 3;
 constexpr int LessonProps = 5;
 constexpr Seconds FadeInTime = 0.9s;
 
@@ -68,7 +67,7 @@ StartGame::StartGame(StartGameDelegate& delegate, const PlayDescriptor& game)
     : ShoppingDialog(delegate), game_(game), mission_{game.targetId, game.startMode == StartMode::Task} {
     if (rules::introducesTeam(mission_)) {
         mission_.effortless = true;
-        rules::provideFirstGuard();
+        rules::initNewGuard();
     }
     initPanel(rules::teamSize(mission_));
     const auto belowTop = [this](double depth) { return panel_.point(0.5, 1) - Point(0, depth * screen.artScale); };
@@ -121,7 +120,7 @@ void StartGame::initLevelData() {
 
 void StartGame::initTeam() {
     const TeamRow::Buttons buttons{.swap = [this](int guardId) { setNewGuard(guardId); },
-                                   .help = [this] { open(routes.help(*this, SkillsTab), entrance::FromRight); }};
+                                   .help = [this] { toTechCallback(); }};
     Point top = values_->point(0.5, -0.05);
     for (const store::Guard& guard : rules::chooseTeam(mission_)) {
         team_.push_back(dialogMenu->add(make<TeamRow>(guard, buttons).at(top)));
@@ -161,6 +160,10 @@ void StartGame::setNewGuard(int guardId) {
         if (row->guardId() != guardId) *other++ = row->guardId();
     }
     open(routes.teamSwap(*this, guardId, others), entrance::Quick);
+}
+
+void StartGame::toTechCallback() {
+    open(routes.help(*this, HelpTab::Skills), entrance::FromRight);
 }
 
 void StartGame::backSelect(int replacedGuard, int guard) {

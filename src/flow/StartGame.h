@@ -31,6 +31,7 @@ private:
 
     void foreverMenuCallback(Booster booster);
     void setNewGuard(int guardId);
+    void toTechCallback();
     void startGameCallback();
     void handOver();
     void sendGameScene();
@@ -42,8 +43,10 @@ private:
     void initRaw();
     bool isGivenLessonProps() const;
     bool isLedToStart() const;
+    void rawRecruit1();                                   ///< The free props of the first task and battles.
+    void rawRecruit2(Lesson& teacher, std::size_t step);  ///< The team.
+    void rawRecruit3();                                   ///< Just the start button.
     void pointAtStart(const Caption& caption);
-    void introduceTeam(Lesson& teacher, std::size_t step);
 
     PlayDescriptor game_;
     rules::Mission mission_;

@@ -13,6 +13,7 @@ constexpr board::Score TokenScore{.removalPoints = 100, .movesBonus = 100};
 }  // namespace
 
 SuccessLayer::SuccessLayer(int level) : skippedLevel(level) {
+    initBg();
     const LevelWin skip{.level = level, .star2 = OutOfReach, .star3 = OutOfReach, .score = TokenScore, .skipped = true};
     open(SuccessDialog::ofLevel(*this, skip), AtOnce);
 }

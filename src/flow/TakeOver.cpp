@@ -6,9 +6,13 @@
 namespace game {
 namespace {
 
+constexpr auto AllCitiesOwned = "key55";
+constexpr auto CityIsYours = "key56";
+constexpr auto NoFreePlot = "key59";
+
 std::string_view toastOf(rules::TakeOver outcome) {
-    if (outcome == rules::TakeOver::Done) return "key56";
-    return outcome == rules::TakeOver::AllCitiesOwned ? "key55" : "key59";
+    if (outcome == rules::TakeOver::Done) return CityIsYours;
+    return outcome == rules::TakeOver::AllCitiesOwned ? AllCitiesOwned : NoFreePlot;
 }
 
 }  // namespace
@@ -18,7 +22,8 @@ bool takeOverCity(CommonLayer& host, int cityId, Seconds fade) {
     if (outcome == rules::TakeOver::NothingConquered) return false;
     host.alertPrompt(screen.centre, anchor::Bottom, message(toastOf(outcome)));
     if (outcome != rules::TakeOver::Done) return false;
-    host.after(1s, [fade] { goTo(ScreenId::Cities, fade); });
+    const auto retenHome = [fade] { goTo(ScreenId::Cities, fade); };
+    host.after(1s, retenHome);
     return true;
 }
 

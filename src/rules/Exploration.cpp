@@ -30,8 +30,13 @@ int probeWeight(double share) {
     return static_cast<int>(static_cast<float>(fraction * FindOdds) * static_cast<float>(Certainty));
 }
 
+/// A city's grade, or a guard's type counted on after the grades.
+std::optional<int> getRandomValues() {
+    return drawWeighted(probeWeights());
+}
+
 Find search() {
-    const std::optional<int> outcome = drawWeighted(probeWeights());
+    const std::optional<int> outcome = getRandomValues();
     if (!outcome) return {};
     if (*outcome <= CityGradeCount) return {findCity(*outcome), std::nullopt};
     return {std::nullopt, recruit(*outcome - CityGradeCount, RecruitSource::Probe)};

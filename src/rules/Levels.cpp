@@ -15,34 +15,43 @@ using game::GlobalSchedule;
 
 constexpr int SkippedScore = 100;
 
-void markPassed(const LevelResult& result) {
+/// Whether the level is beyond all that were passed before.
+bool markPassed(const LevelResult& result) {
     store::setLevelPassed(result.level, result.score, result.medal, result.stars);
-    if (result.level <= GlobalSchedule::highestLevelPassed()) return;
+    if (result.level <= GlobalSchedule::highestLevelPassed()) return false;
     GlobalSchedule::setHighestLevelPassed(result.level);
-    game::networkUtil::loginGrade();
     if (GlobalSchedule::giftsNum2 == 0 && result.level % store::LevelsPerGift == 0) {
         GlobalSchedule::giftsNum2 = 1;
         ++GlobalSchedule::giftsNum;
     }
+    return true;
+}
+
+void markPlayed(const LevelResult& result) {
+    if (markPassed(result)) game::networkUtil::loginGrade();
+}
+
+bool payFor(const LevelResult& result, auto mark) {
+    return store::transaction([&] {
+        if (!spend(getDiamond(result.level))) return false;
+        mark(result);
+        return true;
+    });
 }
 
 }  // namespace
 
 void recordWin(const LevelResult& result) {
-    markPassed(result);
+    markPlayed(result);
     game::DataSynchroniz::updateUlalArray7(GlobalSchedule::highestLevelPassed());
 }
 
 bool payToPass(const LevelResult& result) {
-    return store::transaction([&] {
-        if (!spend(getDiamond(result.level))) return false;
-        markPassed(result);
-        return true;
-    });
+    return payFor(result, markPlayed);
 }
 
 bool payToSkip(int level) {
-    return payToPass({.level = level, .score = SkippedScore});
+    return payFor({.level = level, .score = SkippedScore}, markPassed);
 }
 
 }  // namespace rules

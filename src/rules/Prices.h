@@ -24,6 +24,15 @@ constexpr game::Price colourChangePrice(bool numberedLevel) {
     return numberedLevel ? diamonds(8) : gold(2000);
 }
 
+/// What lets a lost task or battle go on.
+struct MoreMoves {
+    int moves;
+    game::Price price;
+};
+
+inline constexpr MoreMoves FiveMoreMoves{5, gold(5000)};
+inline constexpr MoreMoves TenMoreMoves{10, gold(9000)};
+
 /// Of passing a level without winning it.
 constexpr game::Price getDiamond(int level) {
     constexpr int FirstBandEnd = 10;

@@ -40,7 +40,7 @@ bool introducesTeam(const Mission& mission) {
     return mission.targetId == IntroductionLevel && GlobalSchedule::isAtStep(Track::Main, IntroductionStep);
 }
 
-void provideFirstGuard() {
+void initNewGuard() {
     if (!store::guardsByCost().empty()) return;
     store::transaction([] {
         recruitFirstGuard();

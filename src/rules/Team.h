@@ -21,7 +21,7 @@ struct Mission {
 bool introducesTeam(const Mission& mission);
 
 /// For that introduction: gives a player without guards one, and stores that the lesson has begun.
-void provideFirstGuard();
+void initNewGuard();
 
 /// How many guards will go: as many as may, and are fit.
 int teamSize(const Mission& mission);

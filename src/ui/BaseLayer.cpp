@@ -13,7 +13,6 @@ constexpr ToastStyle CentredToast{font::Message, {60, 40}, 1.9s};
 constexpr Entrance FromTopBar = entrance::Drop.atZ(50000);
 constexpr Colour Shade = black(180);
 constexpr int HeadMenuZ = 2000;
-constexpr Seconds ScreenFade = 1s;
 constexpr Seconds BadgeRefresh = 4s;
 constexpr auto OpensAtLevel = "info3";
 

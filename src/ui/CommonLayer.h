@@ -28,6 +28,8 @@ namespace entrance {
 inline constexpr Entrance Drop;
 /// The same, in front of other dialogs.
 inline constexpr Entrance DropInFront = Drop.atZ(1000000);
+/// For a gift pack that nobody asked for.
+inline constexpr Entrance GiftPack = DropInFront.dimmed(120);
 /// From the top, at once: for a dialog over another.
 inline constexpr Entrance Quick{.slide = 0.2s, .ease = easeSineOut};
 /// For the help pages.

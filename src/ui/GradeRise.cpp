@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-constexpr auto Arrow = "arrow_right_green.png";
-
 std::string gradeSign(int grade) {
     return fmt::format("level_{}.png", grade);
 }
@@ -17,7 +15,7 @@ GradeRise::GradeRise(int oldGrade, int newGrade) {
     const double tall = sizeOf(gradeSign(oldGrade)).height;
     double left = 0;
     Seconds wait{};
-    for (const std::string& name : {gradeSign(oldGrade), std::string(Arrow), gradeSign(newGrade)}) {
+    for (const std::string& name : {gradeSign(oldGrade), std::string(art::GreenArrow), gradeSign(newGrade)}) {
         const auto part = add(make<ProgressTimer>(name).anchor(anchor::Left).at(left, tall / 2));
         part->run(sequence(delay(wait), progressFromTo(PartTime, 0, 100)));
         left += part->width();

@@ -17,6 +17,8 @@ enum class ScreenId { LevelMap = 90300, Upgrades, Cities, Guards, Exploration, G
 /// Whether the player asked for the gold exchange, or was led to it by a lack of gold.
 enum class ExchangeReason { Asked, ShortOfGold };
 
+enum class HelpTab { Play, Guards, Skills, Cities };
+
 /// How lower floors make the screens and dialogs of higher ones. The application fills the table in.
 struct Routes {
     using Scene = engine::Ref<engine::Scene>;
@@ -31,12 +33,15 @@ struct Routes {
     /// The cheaper gold that may be offered after a cancelled exchange.
     std::function<Dialog(PopDialogDelegate&)> goldOffer;
 
-    std::function<Dialog(ListTechDialogDelegate&, int tab)> help;
+    std::function<Dialog(ListTechDialogDelegate&, HelpTab)> help;
     /// The choice of a guard to take the place of one of the team; empty places are 0.
     std::function<Dialog(GuardSelectDialogDelegate&, int replacedGuard, std::array<int, 3> others)> teamSwap;
 };
 
 inline Routes routes;
+
+/// The usual fade from one screen to another.
+inline constexpr engine::Seconds ScreenFade{1};
 
 /// Replaces the running scene, at once or through a fade.
 void goTo(Routes::Scene scene, engine::Seconds fade = {});

@@ -85,6 +85,12 @@ Draft<Node> chainedLock(double cardWidth) {
     return lock;
 }
 
+Animation animationOf(int count, Seconds perFrame, const std::function<std::string(int)>& nameOf) {
+    Animation animation{.frames = {}, .perFrame = perFrame};
+    for (int number = 1; number <= count; ++number) animation.frames.push_back(frameCache().get(nameOf(number)));
+    return animation;
+}
+
 void fillGaps(Label& label, std::string_view icon) {
     for (const Point place : label.placesOf(Gap)) label.add(sprite(icon).at(place).scale(IconInGap));
 }

@@ -25,6 +25,9 @@ Draft<Sprite> stretched(std::string_view name, Size size, double corner);
 /// A padlock on a chain across a card of this width, about the origin.
 Draft<Node> chainedLock(double cardWidth);
 
+/// Of the pictures that `nameOf` gives for 1 to `count`.
+Animation animationOf(int count, Seconds perFrame, const std::function<std::string(int)>& nameOf);
+
 /// Puts a small picture in each gap that the label's text marks with "◆".
 void fillGaps(Label& label, std::string_view icon = art::Diamond);
 

@@ -54,6 +54,7 @@ TEST_F(Interruption, APassIsAskedForOnceAndOnlyWithItsPrice) {
     const Point retry = picturesOf(Retry).at(0)->worldBox().centre();
     player.tap(pass, 0s).tap(pass, 0s).tap(retry);
     EXPECT_THAT(told, ElementsAre("pass for 20"));
+    EXPECT_THAT(player.events(networkUtil::Event::LevelContinued), ElementsAre("11|2|0|0", "11|1|0|0"));
     EXPECT_FALSE(showing<FailedDialog>());
 }
 
@@ -64,6 +65,7 @@ TEST_F(Interruption, CityPlayGoesOnForGold) {
     lose(StartMode::Task, 1, {.gold = 9000}).tap(ClosePack).tap(art::Buy.normal, 1);
     lose(StartMode::Battle, 10, {.gold = 5000}).tap(ClosePack).tap(art::Buy.normal, 0);
     EXPECT_THAT(told, ElementsAre("10 for 9000", "5 for 5000"));
+    EXPECT_THAT(player.events(networkUtil::Event::CityContinued), ElementsAre("1|2|0|0", "1|1|0|0", "10|1|0|0"));
 }
 
 TEST_F(Interruption, TheTutorialLeadsToRetryOnItsPuzzles) {

@@ -96,6 +96,7 @@ TEST_F(Result, UnlockedUpgradesAreAnnouncedBeforeTheOffer) {
 TEST_F(Result, ASkippedLevelLeadsOnToTheNextAndBackToTheMap) {
     veteran(12).open(SuccessLayer::scene(12)).wait(3s).shoot("result-skipped");
     EXPECT_EQ(picturesOf(Star).size(), 1);
+    EXPECT_TRUE(seesPicture(art::Background));
     player.tap(art::Next).wait(1s);
     EXPECT_TRUE(showing<StartGame>() && seesText("13"));
     player.tap("data_img_09_08.png");

@@ -107,6 +107,7 @@ TEST_F(LevelStart, BoostersAreBoughtChosenAndUsedUp) {
 
     begin({.targetId = 28}).tap(WaterBooster).tap(Start);
     EXPECT_THAT(handedOver.back().boosters, ElementsAre(false, true, false));
+    EXPECT_THAT(player.events(networkUtil::Event::BoosterUsed), ElementsAre("1|28|2|0"));
     player.restart();
     EXPECT_EQ(GlobalSchedule::getForeverProp(Booster::Water), 2);
     EXPECT_EQ(GlobalSchedule::getForeverProp(Booster::Colour), 0);

@@ -116,8 +116,8 @@ TEST_F(Guards, AStartCostsStrengthAndBoostersAndARefillBringsTheStrengthBack) {
 TEST_F(Guards, TheTeamsIntroductionProvidesOneGuardWhoPlaysForFree) {
     save::setSteps(16, 11, 2);
     player.restart();
-    rules::provideFirstGuard();
-    rules::provideFirstGuard();
+    rules::initNewGuard();
+    rules::initNewGuard();
     EXPECT_THAT(idsOf(rules::chooseTeam({34})), ElementsAre(1));
     rules::payForStart({.targetId = 34, .effortless = true}, {});
     EXPECT_THAT(store::guardsByCost(), ElementsAre(testing::Field(&store::Guard::strength, 10)));

@@ -21,6 +21,7 @@ TEST_F(Exploration, AProbeNeedsRoomForARecruitAndThenItsGold) {
 
     visit().tap(buttons::Scout);
     EXPECT_EQ(alertShown(), Alert::GoldMissing);
+    EXPECT_THAT(player.events(networkUtil::Event::Probe), testing::ElementsAre(testing::Ne("0|0|0|0"), "0|0|0|0"));
 
     for (int id = 1; id <= 30; ++id) hire({id});
     visit().tap(buttons::Scout);
@@ -75,11 +76,12 @@ TEST_F(Exploration, ATakeOverHappensOnceAndNeedsAFreeSlot) {
     besiege(3, 5, 2);
     visit().shoot("exploration-full");
     const Point button = picturesOf(buttons::TakeOver).front()->worldBox().centre();
-    player.tap(button, 0.1s).tap(button, 0.5s).shoot("exploration-taken-over");
+    player.tap(button, 0.1s).tap(button, 0.1s).tap(buttons::Scout, 0, 0.4s).shoot("exploration-taken-over");
     EXPECT_FALSE(showing<BaseDialog>());
     player.wait(1s);
     EXPECT_TRUE(showing<SelectCityLayer>());
     EXPECT_EQ(store::city(5).grade, 4);
+    EXPECT_EQ(GlobalSchedule::gold(), 10000) << "no probe is sold on a screen that is leaving";
 
     player.tap(ScreenId::Exploration).tap(buttons::TakeOver);
     EXPECT_TRUE(seesText(message("key59")));

@@ -102,6 +102,7 @@ TEST_F(GuardScreen, SellingSparesPaysOnlyForSparesThatAreStillThere) {
     player.tap(SellSpares);
     EXPECT_EQ(GlobalSchedule::gold(), 10000 + 900 + 1800);
     EXPECT_EQ(findAll<GuardCard>().size(), 3U);
+    EXPECT_THAT(player.events(networkUtil::Event::GuardDismissed), ElementsAre("0|0|0|0", "1|0|0|0", "1|0|0|0"));
     expectMoneyAgrees();
 }
 
@@ -132,6 +133,7 @@ TEST_F(GuardScreen, ARerollKeepsLockedSkillsChargesForThemAndShowsTheNewAbility)
     EXPECT_FALSE(showing<alertDialog>());
     EXPECT_EQ(skillsOf(1), skills);
     EXPECT_EQ(GlobalSchedule::gold(), 100);
+    EXPECT_THAT(player.events(networkUtil::Event::SkillReroll), ElementsAre("0|0|0|0", "1|0|0|0", "2|0|0|0"));
 }
 
 TEST_F(GuardScreen, TheLastCardRisesAboveItsRerollAndTheListComesBackAfterwards) {

@@ -50,6 +50,8 @@ TEST_F(OwnedCities, ACooldownCostsDiamondsAndALevyNeedsGoodwill) {
 
     player.tap(buttons::Levy);
     EXPECT_EQ(alertShown(), Alert::NoGoodwill);
+    EXPECT_THAT(player.events(networkUtil::Event::Levy),
+                testing::ElementsAre("0|0|0|0", "2|0|0|0", "2|0|0|0", "3|0|0|0", "1|0|0|0"));
 }
 
 TEST_F(OwnedCities, AGuardMovesBetweenCitiesAndRelievesAnother) {
@@ -129,6 +131,15 @@ TEST_F(OwnedCities, AnExtraSlotUnlocksForTenDiamondsOrLeadsToTheShop) {
     player.tap(art::Card).tap(art::Ok);
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_TRUE(store::city(7).extra);
+}
+
+TEST_F(OwnedCities, ACityWhoseGradeHasNoFiguresPaysNothing) {
+    store::execute("delete from cityGrade where id = 1");
+    visit();
+    EXPECT_TRUE(seesText("0/0"));
+    player.tap(buttons::Levy, 0, 3s).tap(buttons::Auto);
+    EXPECT_EQ(GlobalSchedule::gold(), 10000);
+    EXPECT_EQ(alertShown(), Alert::GuardsTooWeak);
 }
 
 TEST_F(OwnedCities, TheLastOfSevenFullCitiesIsInReach) {

@@ -12,7 +12,6 @@ namespace {
 constexpr ButtonArt TakeOver{"data_img_14_57.png", "data_img_14_58.png"};
 constexpr auto AllBattlesWon = "key53";
 constexpr auto BattlesLeft = "key57";
-constexpr Seconds ScreenFade = 1s;
 
 struct BattleLesson {
     lesson::Step due;
@@ -27,6 +26,10 @@ constexpr std::array Lessons{BattleLesson{lesson::FirstBattle, lesson::SecondBat
 const BattleLesson* dueLesson() {
     const auto found = std::ranges::find_if(Lessons, lesson::isAt, &BattleLesson::due);
     return found == Lessons.end() ? nullptr : &*found;
+}
+
+void backCallback() {
+    goTo(ScreenId::Exploration, ScreenFade);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const PlayDescript
 void BattleSuccess::addButtons(int cityId, bool conquered) {
     const auto onward = conquered ? button(TakeOver, [this, cityId] { takeOver(cityId); })
                                   : closingButton(art::Next, [this] { delegate_.runEnterLevel(); });
-    const auto back = button(art::Back, [] { goTo(ScreenId::Exploration, ScreenFade); });
+    const auto back = button(art::Back, backCallback);
     onward_ = dialogMenu->add(onward.scale(0.9).anchor(anchor::Bottom).at(panel_->point(0.28, 0.06)));
     back_ = dialogMenu->add(back.scale(0.9).anchor(anchor::Bottom).at(panel_->point(0.72, 0.06)));
 }

@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr auto Arrow = "arrow_right_green.png";
 constexpr auto PriceCaption = "data_img_03_09_01.png";
 constexpr double RowHeight = 210;
 
@@ -47,7 +46,7 @@ void GradeRiseShow::showPrices(const rules::GradeRise& rise, Point left) {
     };
     write(picture(PriceCaption));
     write(words(rise.oldPrice, font::Amount).scale(0.9));
-    write(picture(Arrow).scale(0.7));
+    write(picture(art::GreenArrow).scale(0.7));
     write(words(rise.newPrice, font::Amount).scale(0.9));
     prices->run(sequence(delay(PricesDelay), fadeTo(PricesFade, Opaque)));
 }

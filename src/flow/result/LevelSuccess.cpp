@@ -28,28 +28,31 @@ const Excursion* excursionAfter(int level) {
 }  // namespace
 
 LevelSuccess::LevelSuccess(SuccessDialogDelegate& delegate, const LevelWin& win)
-    : SuccessDialog(delegate), level_(win.level) {
+    : SuccessDialog(delegate), level_(win.level), skipResult(win.skipped) {
     add(picture(Title).at(panel_->point(0.5, 1.02)));
-    addButtons(win.skipped);
+    addButtons();
     dialogMenu->setEnabled(false);
     ScoreBoard* const score = add(make<ScoreBoard>(panel_->box(), win).z(ScoreZ)).get();
     after(1.2s, [this, score] { score->runScoreAction([this] { setMealLine(); }); });
 }
 
-void LevelSuccess::addButtons(bool skipped) {
+void LevelSuccess::addButtons() {
     const auto addButton = [this](ButtonArt art, double across, std::function<void()> onward) {
         const auto item = closingButton(art, std::move(onward)).scale(0.9).anchor(anchor::Bottom);
         return dialogMenu->add(item.at(panel_->point(across, 0.05)));
     };
     const bool hasNext = level_ < store::LevelCount;
-    if (hasNext) {
-        next_ =
-            addButton(art::Next, 0.72, [this, skipped] { skipped ? delegate_.toNext() : delegate_.runEnterLevel(); });
-    }
-    back_ = addButton(art::Back, hasNext ? 0.28 : 0.5, [this, skipped] {
-        if (const Excursion* excursion = excursionAfter(level_)) lesson::advanceTo(excursion->onLeaving);
-        skipped ? delegate_.toBack() : delegate_._backlevel();
-    });
+    if (hasNext) next_ = addButton(art::Next, 0.72, [this] { nextLevelCallback(); });
+    back_ = addButton(art::Back, hasNext ? 0.28 : 0.5, [this] { cancelMenuCallback(); });
+}
+
+void LevelSuccess::nextLevelCallback() {
+    skipResult ? delegate_.toNext() : delegate_.runEnterLevel();
+}
+
+void LevelSuccess::cancelMenuCallback() {
+    if (const Excursion* excursion = excursionAfter(level_)) lesson::advanceTo(excursion->onLeaving);
+    skipResult ? delegate_.toBack() : delegate_._backlevel();
 }
 
 void LevelSuccess::setMealLine() {
@@ -79,7 +82,7 @@ void LevelSuccess::_backlevelX() {
 void LevelSuccess::xinshoulibao() {
     if (level_ < FirstOfferLevel) return;
     if (const auto offer = rules::nextOfferAfterWin()) {
-        open(make<PopDialog>(*this, *offer), entrance::DropInFront.dimmed(120));
+        open(make<PopDialog>(*this, *offer), entrance::GiftPack);
     }
 }
 

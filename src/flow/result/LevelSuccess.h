@@ -12,7 +12,9 @@ public:
     void _backlevelX() override;
 
 private:
-    void addButtons(bool skipped);
+    void addButtons();
+    void nextLevelCallback();
+    void cancelMenuCallback();
     /// What follows the score.
     void setMealLine();
     void runupdateDialog();
@@ -23,6 +25,7 @@ private:
     void pointAtBack(int caption);
 
     int level_;
+    bool skipResult;
     Ref<MenuItem> next_;  ///< none after the last level
     Ref<MenuItem> back_;
 };

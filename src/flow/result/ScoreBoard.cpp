@@ -30,8 +30,8 @@ struct SmallStarPlace {
 };
 constexpr SmallStarPlace SmallStars[] = {{0, 0.5}, {0.5, -0.5}, {0.5, 0.5}, {1, -1.5}, {1, -0.5}, {1, 0.5}};
 
-std::string starSound(int star) {
-    return fmt::format("data/audio/star_{:02}.mp3", star);
+void plySound(int star) {
+    playSound(fmt::format("data/audio/star_{:02}.mp3", star));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void ScoreBoard::runStar(int star) {
     add(picture(Star).scale(1.74).at(middleOfFill))
         ->run(sequence(
             spawn(moveTo(0.7s, slot.position()), easeBackIn(scaleTo(0.7s, slot.scaleX())), rotateBy(0.7s, -360)),
-            call([star] { playSound(starSound(star)); })));
+            call([star] { plySound(star); })));
 }
 
 void ScoreBoard::unStep() {

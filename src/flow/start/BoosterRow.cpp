@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr auto Strip = "data_img_14_06_06_005.png";
 constexpr auto PlatePicture = "data_img_14_06_06_009.png";
 constexpr auto PriceMark = "data_img_14_06_06_012.png";
 constexpr auto TickedBox = "data_img_14_06_06_014.png";
@@ -27,7 +26,8 @@ constexpr std::array Looks{Look{"data_img_14_06_06_006.png", "data_img_14_06_06_
 }  // namespace
 
 BoosterRow::BoosterRow(Point top, bool open, const std::function<void(Booster)>& onTap) {
-    const auto strip = add(stretched(Strip, StripSize, StripCorner).scale(screen.artScale).anchor(anchor::Top).at(top));
+    const auto strip =
+        add(stretched(art::SlimStrip, StripSize, StripCorner).scale(screen.artScale).anchor(anchor::Top).at(top));
     for (const Booster booster : Boosters) {
         const Look& look = Looks[indexOf(booster)];
         const auto tap = [onTap, booster] { onTap(booster); };

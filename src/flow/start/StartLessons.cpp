@@ -21,10 +21,10 @@ constexpr std::array Introductions{Introduction{&TeamRow::strip, 71}, Introducti
 }  // namespace
 
 void StartGame::initRaw() {
-    if (lesson::isAt(lesson::FirstLevel)) return pointAtStart({.number = TapStartCaption});
-    if (isGivenLessonProps()) return pointAtStart({.picture = FreePropsCaption, .side = Caption::Above});
-    if (rules::introducesTeam(mission_)) return introduceTeam(*add(make<Lesson>(*this)), 0);
-    if (isLedToStart()) pointAtStart({.number = TapStartCaption});
+    if (lesson::isAt(lesson::FirstLevel)) return rawRecruit3();
+    if (isGivenLessonProps()) return rawRecruit1();
+    if (rules::introducesTeam(mission_)) return rawRecruit2(*add(make<Lesson>(*this)), 0);
+    if (isLedToStart()) rawRecruit3();
 }
 
 bool StartGame::isGivenLessonProps() const {
@@ -37,6 +37,14 @@ bool StartGame::isLedToStart() const {
            (lesson::isAt(lesson::SecondUpgradeBought) && lesson::isAt(lesson::HammerLearnt));
 }
 
+void StartGame::rawRecruit1() {
+    pointAtStart({.picture = FreePropsCaption, .side = Caption::Above});
+}
+
+void StartGame::rawRecruit3() {
+    pointAtStart({.number = TapStartCaption});
+}
+
 void StartGame::pointAtStart(const Caption& caption) {
     back_->setEnabled(false);
     for (const auto& row : team_) row->setButtonsEnabled(false);
@@ -44,12 +52,12 @@ void StartGame::pointAtStart(const Caption& caption) {
 }
 
 /// A step that has nothing to point at is left out.
-void StartGame::introduceTeam(Lesson& teacher, std::size_t step) {
+void StartGame::rawRecruit2(Lesson& teacher, std::size_t step) {
     if (step == Introductions.size() || team_.empty()) {
         teacher.end();
         return lesson::advanceTo(lesson::TeamIntroduced);
     }
-    const auto goOn = [this, &teacher, step] { introduceTeam(teacher, step + 1); };
+    const auto goOn = [this, &teacher, step] { rawRecruit2(teacher, step + 1); };
     const Node* target = std::invoke(Introductions[step].target, team_.front());
     target ? teacher.explain(*target, Caption::above(Introductions[step].caption), goOn) : goOn();
 }

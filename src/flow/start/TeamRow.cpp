@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr auto Strip = "data_img_14_06_06_005.png";
 constexpr ButtonArt Swap{"data_img_09_05.png", "data_img_09_05_2.png"};
 constexpr ButtonArt Help{"menu_6_2001_0322.png", "menu_6_2001_0323.png"};
 constexpr int SkillColumns = 2;
@@ -15,7 +14,7 @@ constexpr Point Drop(0, 400);
 }  // namespace
 
 TeamRow::TeamRow(const store::Guard& guard, const Buttons& buttons)
-    : strip_(add(picture(Strip).scale(1, 1.02).anchor(anchor::Top))), skills_(add(make<Node>())) {
+    : strip_(add(picture(art::SlimStrip).scale(1, 1.02).anchor(anchor::Top))), skills_(add(make<Node>())) {
     const auto swap = [this, onSwap = buttons.swap] { onSwap(guardId_); };
     swap_ = add(button(Swap, swap).scale(0.8).anchor(anchor::Right).at(strip_->point(0.98, 0.49)));
     help_ = add(button(Help, buttons.help).scale(0.9).anchor(anchor::Right).at(swap_->point(-0.06, 0.5)));
@@ -31,10 +30,12 @@ void TeamRow::welcome(const store::Guard& guard) {
 
     const Point place = portrait_->position();
     portrait_->setPosition(place + Drop);
-    portrait_->run(sequence(easeSineOut(moveTo(0.7s, place)), call([this] {
-                                setButtonsVisible(true);
-                                showSkills();
-                            })));
+    portrait_->run(sequence(easeSineOut(moveTo(0.7s, place)), call([this] { backSelectRunAction(); })));
+}
+
+void TeamRow::backSelectRunAction() {
+    setButtonsVisible(true);
+    showSkills();
 }
 
 void TeamRow::showPortrait(const store::Guard& guard) {

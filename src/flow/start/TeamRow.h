@@ -28,6 +28,8 @@ public:
     const Node* firstSkill() const;
 
 private:
+    /// The new guard has landed.
+    void backSelectRunAction();
     void showPortrait(const store::Guard& guard);
     void showSkills();
     void setButtonsVisible(bool visible);

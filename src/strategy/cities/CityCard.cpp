@@ -80,13 +80,16 @@ void CityCard::addTask() {
 
 void CityCard::updateTask() {
     const store::City city = store::city(cityId_);
-    const store::CityGrade grade = store::cityGrade(city.grade);
-    levyGold_->setText(fmt::format("+{}", rules::levyGold(grade, city.flourishing)));
-    flourishing_->show(std::min(std::max(city.flourishing, grade.start), grade.peak), grade.peak);
+    updateFlourishing(city.flourishing, store::cityGrade(city.grade));
     updatePopularFeelings(city.popularFeelings);
     task_->setViewTask(rules::pendingTask(cityId_));
     updateAutoTask();
     for (const auto& each : posts_) each->showStrength(store::guard(each->guardId()).strength);
+}
+
+void CityCard::updateFlourishing(int flourishing, const store::CityGrade& grade) {
+    flourishing_->show(std::min(std::max(flourishing, grade.start), grade.peak), grade.peak);
+    levyGold_->setText(fmt::format("+{}", rules::levyGold(grade, flourishing)));
 }
 
 void CityCard::updatePopularFeelings(int popularFeelings) {

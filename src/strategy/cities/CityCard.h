@@ -50,6 +50,8 @@ private:
     void addGauges();
     void addPosts(int count);
     void addTask();
+    /// With the levy that it brings.
+    void updateFlourishing(int flourishing, const store::CityGrade& grade);
 
     int cityId_;
     CityCardDelegate& delegate_;

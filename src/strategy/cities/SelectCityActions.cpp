@@ -138,7 +138,7 @@ void SelectCityLayer::openLockConfirm(int cityId) {
 }
 
 void SelectCityLayer::relaseToGM2(int guardId) {
-    goTo(GuardManageLayer::scene(guardId), 1s);
+    goTo(GuardManageLayer::scene(guardId), ScreenFade);
 }
 
 }  // namespace game

@@ -51,12 +51,12 @@ private:
     enum Step { LevyStep = 1, TaskStep, RewardsStep, StationingStep = 5, AutoTaskStep, SecondCityStep = 10 };
 
     void initRawRecruit();
-    void teachLevy(const CityCard& city);
-    void teachTask(const CityCard& city);
-    void teachRewards(const CityCard& city);
-    void teachStationing(const CityCard& city);
-    void teachAutoTask(const CityCard& city);
-    void teachSecondCity();
+    void rawRecruit1(const CityCard& city);  ///< The levy.
+    void rawRecruit2(const CityCard& city);  ///< The first task.
+    void rawRecruit3(const CityCard& city);  ///< Its rewards, and on to the guards.
+    void rawRecruit4(const CityCard& city);  ///< Stationing a guard.
+    void rawRecruit5(const CityCard& city);  ///< The auto task.
+    void rawRecruit6();                      ///< The second city.
 
     Ref<RowList> list_;
     std::map<int, Ref<CityCard>> cards_;

@@ -50,18 +50,18 @@ void saveSteps(Steps steps) {
 }  // namespace
 
 void SelectCityLayer::initRawRecruit() {
-    if (isAtStep(Track::Cities, SecondCityStep)) return teachSecondCity();
+    if (isAtStep(Track::Cities, SecondCityStep)) return rawRecruit6();
     if (!GlobalSchedule::isRawRecruit || !cards_.contains(FirstCity)) return;
     switch (getStep(Track::Cities)) {
-        case LevyStep: return teachLevy(card(FirstCity));
-        case TaskStep: return teachTask(card(FirstCity));
-        case RewardsStep: return teachRewards(card(FirstCity));
-        case StationingStep: return teachStationing(card(FirstCity));
-        case AutoTaskStep: return teachAutoTask(card(FirstCity));
+        case LevyStep: return rawRecruit1(card(FirstCity));
+        case TaskStep: return rawRecruit2(card(FirstCity));
+        case RewardsStep: return rawRecruit3(card(FirstCity));
+        case StationingStep: return rawRecruit4(card(FirstCity));
+        case AutoTaskStep: return rawRecruit5(card(FirstCity));
     }
 }
 
-void SelectCityLayer::teachLevy(const CityCard& city) {
+void SelectCityLayer::rawRecruit1(const CityCard& city) {
     const Rect goodwill = city.popularFeelings().worldBox().grown(GaugeMargin);
     const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
     lesson_->play(
@@ -81,7 +81,7 @@ void SelectCityLayer::teachLevy(const CityCard& city) {
         [this] { initRawRecruit(); });
 }
 
-void SelectCityLayer::teachTask(const CityCard& city) {
+void SelectCityLayer::rawRecruit2(const CityCard& city) {
     lesson_->play({
         {stripOf(city, 0.66, 1), caption::Tasks},
         {city.task().taskBox(), caption::TaskRewards},
@@ -89,18 +89,18 @@ void SelectCityLayer::teachTask(const CityCard& city) {
     });
 }
 
-void SelectCityLayer::teachRewards(const CityCard& city) {
+void SelectCityLayer::rawRecruit3(const CityCard& city) {
     lesson_->play({
         {stripOf(city, 0, 0.6), caption::FiguresRose},
         askFor(bottomBar().item(ScreenId::Guards), caption::TapGuards),
     });
 }
 
-void SelectCityLayer::teachStationing(const CityCard& city) {
+void SelectCityLayer::rawRecruit4(const CityCard& city) {
     lesson_->play({askFor(city.post(0).slot(), caption::TapPost)});
 }
 
-void SelectCityLayer::teachAutoTask(const CityCard& city) {
+void SelectCityLayer::rawRecruit5(const CityCard& city) {
     lesson_->play(
         {
             tellOf(city.post(0), caption::OnDuty),
@@ -109,7 +109,7 @@ void SelectCityLayer::teachAutoTask(const CityCard& city) {
         [] { saveSteps(AfterAutoTask); });
 }
 
-void SelectCityLayer::teachSecondCity() {
+void SelectCityLayer::rawRecruit6() {
     // A player who quit before the take-over has no such city yet, and the level map would send him here for ever.
     if (!cards_.contains(SecondCity)) return saveSteps(AfterSecondCity);
     lesson_->play({tellOf(card(SecondCity), caption::SecondCity)}, [] { saveSteps(AfterSecondCity); });

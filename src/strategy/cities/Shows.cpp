@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/Caches.h"
-#include "engine/Services.h"
 
 namespace game {
 namespace {
@@ -36,12 +35,8 @@ void shade(Node& show, Seconds time) {
         ->run(sequence(fadeTo(Change, Darkness), delay(time - Change), fadeTo(Change, 0)));
 }
 
-Animation tussleAnimation() {
-    Animation animation{.frames = {}, .perFrame = 0.2s};
-    for (int frame = 1; frame <= TussleFrames; ++frame) {
-        animation.frames.push_back(frameCache().get(fmt::format("action{}.png", frame)));
-    }
-    return animation;
+std::string tussleFrame(int number) {
+    return fmt::format("action{}.png", number);
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ void AutoTaskShow::challenge() {
 }
 
 void AutoTaskShow::tussle() {
-    const Animation animation = tussleAnimation();
+    const Animation animation = animationOf(TussleFrames, 0.2s, tussleFrame);
     add(make<Sprite>(animation.frames.front()).scale(TussleScale * screen.artScale).at(screen.centre + Stage))
         ->run(sequence(animate(animation), call([this] { celebrate(); }), removeSelf()));
 }

@@ -33,7 +33,7 @@ ProbeCityLayer::ProbeCityLayer() : BaseLayer(ScreenId::Exploration), menu_(add(m
 
 void ProbeCityLayer::initSearchCity() {
     const auto onPlace = [this] { menuEnt2Callback(); };
-    const auto onDiscard = [this] { runAlertDialog(Alert::DiscardFoundCity); };
+    const auto onDiscard = [this] { menuEntCallback(); };
     panel_ = menu_->add(make<ProbePanel>(betweenBars().top() - Gap, onPlace, onDiscard).z(InFrontOfRows));
     probe_ = menu_->add(button(Probe, [this] { searchCityCallback(); })
                             .scale(0.9)
@@ -123,8 +123,10 @@ void ProbeCityLayer::cityBeginCallBack(int positionId) {
     lesson_->next();
     const store::CityPosition position = store::cityPosition(positionId);
     if (position.conquered()) {
-        if (takeOverCity(*this, position.cityId)) rows_.at(positionId)->refresh();
-        return;
+        if (!takeOverCity(*this, position.cityId)) return;
+        // The screen is about to go, and would take with it whatever a probe had found.
+        setTouchEnableds(false);
+        return rows_.at(positionId)->refresh();
     }
     const PlayDescriptor battle{.startMode = StartMode::Battle,
                                 .targetId = position.cityId,

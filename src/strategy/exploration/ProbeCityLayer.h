@@ -24,7 +24,7 @@ private:
     void cityPositionList();
     /// Off while a recruit flies away; the back key stays on.
     void setTouchEnables(bool enabled);
-    /// Off while the scouts search; the back key too. A lesson keeps the bars off by itself.
+    /// Off while the scouts search, and after a take-over; the back key too. A lesson keeps the bars off by itself.
     void setTouchEnableds(bool enabled);
 
     // Probing.
@@ -33,8 +33,9 @@ private:
     void displayCityData();
     void showFind(const rules::Find& find);
     void menuEnt2Callback();
+    void menuEntCallback() { runAlertDialog(Alert::DiscardFoundCity); }
     void clearCity() override { panel_->showIdle(); }
-    void relaseToGM() override { goTo(ScreenId::Guards, 1s); }
+    void relaseToGM() override { goTo(ScreenId::Guards, ScreenFade); }
 
     // The positions.
     void cityBeginCallBack(int positionId) override;
@@ -46,8 +47,9 @@ private:
 
     // The tutorial.
     void initRawRecruit();
-    void teachProbing();
-    void teachFirstBattle(const PositionRow& camp);
+    void rawRecruit1();                         ///< Probing.
+    void rawRecruit2(const PositionRow& camp);  ///< The first battle.
+    void rawRecruit3(const PositionRow& camp);  ///< The second.
 
     Ref<Menu> menu_;
     Ref<ProbePanel> panel_;

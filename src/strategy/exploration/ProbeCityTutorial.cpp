@@ -30,14 +30,14 @@ Rect holeAround(const Label& figure) {
 }  // namespace
 
 void ProbeCityLayer::initRawRecruit() {
-    if (isAtStep(Track::Cities, ProbingStep)) return teachProbing();
+    if (isAtStep(Track::Cities, ProbingStep)) return rawRecruit1();
     const PositionRow& camp = row(FirstPosition);
     if (!camp.beginButton()) return;
-    if (isAtStep(Track::Cities, FirstBattleStep)) teachFirstBattle(camp);
-    if (isAtStep(Track::Cities, SecondBattleStep)) lesson_->play({askFor(*camp.beginButton(), caption::FightOn)});
+    if (isAtStep(Track::Cities, FirstBattleStep)) rawRecruit2(camp);
+    if (isAtStep(Track::Cities, SecondBattleStep)) rawRecruit3(camp);
 }
 
-void ProbeCityLayer::teachProbing() {
+void ProbeCityLayer::rawRecruit1() {
     const auto plantCity = [this] { lessonFind_.city = rules::findCity(GradeOfFirstFind); };
     lesson_->play(
         {
@@ -53,12 +53,16 @@ void ProbeCityLayer::teachProbing() {
         });
 }
 
-void ProbeCityLayer::teachFirstBattle(const PositionRow& camp) {
+void ProbeCityLayer::rawRecruit2(const PositionRow& camp) {
     lesson_->play({
         {holeAround(*camp.flourishing()), caption::Prosperity},
         tellOf(camp, caption::Battles),
         askFor(*camp.beginButton(), caption::TapFight),
     });
+}
+
+void ProbeCityLayer::rawRecruit3(const PositionRow& camp) {
+    lesson_->play({askFor(*camp.beginButton(), caption::FightOn)});
 }
 
 }  // namespace game

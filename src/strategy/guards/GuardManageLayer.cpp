@@ -60,7 +60,7 @@ void GuardManageLayer::guardList() {
                                                .dismiss = [this, id] { jieguCallback(id); }};
             cards_[id] = list_->append(make<GuardCard>(guard, handlers));
         } else {
-            list_->append(make<LockedCard>([this, id] { runAlertDialog(Alert::UnlockGuardPlace, id); }));
+            list_->append(make<LockedCard>([this, id] { openLock(id); }));
         }
     }
     list_->scrollToTop(depth);

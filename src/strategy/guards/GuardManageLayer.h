@@ -32,6 +32,7 @@ private:
     void _update();
 
     void buyStrength(int guardId);
+    void openLock(int guardId) { runAlertDialog(Alert::UnlockGuardPlace, guardId); }
     void jieguCallback(int guardId);
     void jinengCallback(int guardId);
     void allBuyCallback();

@@ -1,5 +1,4 @@
 #include "engine/Caches.h"
-#include "engine/Services.h"
 #include "rules/Guards.h"
 #include "shell/store/Database.h"
 #include "strategy/guards/GuardManageLayer.h"
@@ -29,11 +28,7 @@ constexpr int CheerZ = 5001;
 constexpr Seconds PromotionTime = 1.4s;
 
 Animation cheer() {
-    Animation animation{.frames = {}, .perFrame = 0.2s};
-    for (int pose = 1; pose <= CheerPoses; ++pose) {
-        animation.frames.push_back(frameCache().get(knightOf(CheeringType, pose)));
-    }
-    return animation;
+    return animationOf(CheerPoses, 0.2s, [](int pose) { return knightOf(CheeringType, pose); });
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void GuardRefreshTechnical::reportReroll() const {
 }
 
 void GuardRefreshTechnical::menuCallback() {
-    open(make<ListTech>(*this, ListTech::Skills), entrance::FromRight);
+    open(make<ListTech>(*this, HelpTab::Skills), entrance::FromRight);
 }
 
 void GuardRefreshTechnical::closeCallBack() {

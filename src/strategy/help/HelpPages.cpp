@@ -53,7 +53,7 @@ void addHelpBlocks(RowList& page, std::span<const HelpBlock> blocks) {
     }
 }
 
-Ref<Node> addEncyclopedia(RowList& page) {
+Ref<Node> initTech(RowList& page) {
     Ref<Node> first;
     for (const store::Skill& skill : store::skills()) {
         const std::string description = text(SkillTexts, fmt::format("technicalBrie{}", skill.id));

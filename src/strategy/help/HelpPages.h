@@ -17,6 +17,6 @@ struct HelpBlock {
 void addHelpBlocks(RowList& page, std::span<const HelpBlock> blocks);
 
 /// Every skill, family by family. Returns the first entry.
-Ref<Node> addEncyclopedia(RowList& page);
+Ref<Node> initTech(RowList& page);
 
 }  // namespace game

@@ -9,15 +9,16 @@ namespace {
 using enum HelpBlock::Length;
 
 struct TabArt {
+    HelpTab tab;
     std::string_view button;
     std::string_view highlight;
 };
 
 constexpr std::array<TabArt, 4> Tabs{{
-    {"data_img_08_03.png", "data_img_08_02.png"},
-    {"data_img_08_05.png", "data_img_08_04.png"},
-    {"data_img_08_07.png", "data_img_08_06.png"},
-    {"data_img_08_09.png", "data_img_08_08.png"},
+    {HelpTab::Play, "data_img_08_03.png", "data_img_08_02.png"},
+    {HelpTab::Guards, "data_img_08_05.png", "data_img_08_04.png"},
+    {HelpTab::Skills, "data_img_08_07.png", "data_img_08_06.png"},
+    {HelpTab::Cities, "data_img_08_09.png", "data_img_08_08.png"},
 }};
 
 constexpr HelpBlock PlayBlocks[]{{1, Short}, {2, Short}, {3, Long}, {4, Short}, {5, Short}, {6, Long}, {7, Long}};
@@ -36,36 +37,37 @@ constexpr int CloseCaption = 82;
 
 }  // namespace
 
-ListTech::ListTech(ListTechDialogDelegate& delegate, int tab) : BaseDialog(TouchPriority), delegate_(delegate) {
+ListTech::ListTech(ListTechDialogDelegate& delegate, HelpTab tab) : BaseDialog(TouchPriority), delegate_(delegate) {
     const double foot = screen.bottom + FootHeight * screen.artScale;
     add(backdrop().tint({90, 90, 110}));
     initBarMenu({screen.left, foot, screen.right, screen.top - TabBarHeight - foot});
-    addHelpBlocks(*pages_[Play - 1].list, PlayBlocks);
-    addHelpBlocks(*pages_[Guards - 1].list, GuardBlocks);
-    firstSkill_ = addEncyclopedia(*pages_[Skills - 1].list);
-    addHelpBlocks(*pages_[Cities - 1].list, CityBlocks);
+    addHelpBlocks(pageOf(HelpTab::Play), PlayBlocks);
+    addHelpBlocks(pageOf(HelpTab::Guards), GuardBlocks);
+    firstSkill_ = initTech(pageOf(HelpTab::Skills));
+    addHelpBlocks(pageOf(HelpTab::Cities), CityBlocks);
     closeButton_ =
         dialogMenu->add(button(art::Close, [this] { closeCallBack(); }).scale(0.8).at(screen.centre.x, foot / 2));
     setVisiabTab(tab);
-    if (tab == Skills && isAtStep(Track::Cities, guardStep::Encyclopedia)) rawRecruit1(0);
+    if (tab == HelpTab::Skills && isAtStep(Track::Cities, guardStep::Encyclopedia)) rawRecruit1(0);
 }
 
 void ListTech::initBarMenu(const Rect& view) {
-    for (int tab = Play; const TabArt& art : Tabs) {
+    double fromMiddle = -TabPitch * (Tabs.size() - 1) / 2;
+    for (const TabArt& art : Tabs) {
         Page& page = pages_.emplace_back();
-        page.button = dialogMenu->add(button({art.button}, [this, tab] { setVisiabTab(tab); }).anchor(anchor::Bottom));
-        const double fromMiddle = (tab - (Play + Cities) / 2.0) * TabPitch * page.button->width();
-        page.button->setPosition({screen.centre.x + fromMiddle, view.top() + 4});
+        page.button =
+            dialogMenu->add(button({art.button}, [this, tab = art.tab] { setVisiabTab(tab); }).anchor(anchor::Bottom));
+        page.button->setPosition({screen.centre.x + fromMiddle * page.button->width(), view.top() + 4});
         page.highlight = add(picture(art.highlight).scale(0.9).at(page.button->box().centre()).z(HighlightZ).hidden());
         page.list = add(make<RowList>(view).z(PageZ).hidden());
         page.list->setTouchPriority(TouchPriority - 1);
-        ++tab;
+        fromMiddle += TabPitch;
     }
 }
 
-void ListTech::setVisiabTab(int tab) {
-    for (int number = Play; const Page& page : pages_) {
-        const bool chosen = number++ == tab;
+void ListTech::setVisiabTab(HelpTab tab) {
+    for (const Page& page : pages_) {
+        const bool chosen = page.list.get() == &pageOf(tab);
         page.button->setVisible(!chosen);
         page.highlight->setVisible(chosen);
         page.list->setVisible(chosen);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "ui/BaseDialog.h"
-#include "ui/Delegates.h"
 #include "ui/Lesson.h"
+#include "ui/Routes.h"
 #include "ui/RowList.h"
 
 namespace game {
@@ -12,9 +10,7 @@ namespace game {
 /// The help: three pages on the game, and the encyclopedia of skills.
 class ListTech : public BaseDialog {
 public:
-    enum Tab { Play = 1, Guards, Skills, Cities };
-
-    ListTech(ListTechDialogDelegate& delegate, int tab);
+    ListTech(ListTechDialogDelegate& delegate, HelpTab tab);
 
 private:
     struct Page {
@@ -23,8 +19,9 @@ private:
         Ref<RowList> list;
     };
 
+    RowList& pageOf(HelpTab tab) const { return *pages_.at(static_cast<std::size_t>(tab)).list; }
     void initBarMenu(const Rect& view);
-    void setVisiabTab(int tab);
+    void setVisiabTab(HelpTab tab);
     void closeCallBack();
     void rawRecruit1(std::size_t subStep);
 
