@@ -1,7 +1,7 @@
 #include "flow/FailedDialog.h"
 
 #include "flow/Inset.h"
-#include "flow/LessonSteps.h"
+#include "flow/LevelLessons.h"
 #include "shell/bridge/networkUtil.h"
 #include "shop/PopDialog.h"
 

@@ -1,6 +1,6 @@
 #include "flow/LevelLayer.h"
 
-#include "flow/LessonSteps.h"
+#include "flow/LevelLessons.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
 #include "rules/Gifts.h"
@@ -23,24 +23,18 @@ struct MapLesson {
     ScreenId screen = ScreenId::LevelMap;
 };
 
-bool mainAt(int step) {
-    return GlobalSchedule::isAtStep(Track::Main, step);
-}
-
-bool citiesAt(int step) {
-    return GlobalSchedule::isAtStep(Track::Cities, step);
-}
+constexpr auto at = GlobalSchedule::isAtStep;
 
 /// The first that is due is shown.
 constexpr MapLesson Lessons[] = {
-    {.due = [] { return mainAt(1); }, .caption = 97, .level = 1},
-    {.due = [] { return mainAt(7) && GlobalSchedule::isAtStep(Track::Hammer, 1); }, .caption = 93, .level = 16},
-    {.due = [] { return mainAt(10) || citiesAt(3); }, .caption = 21, .screen = ScreenId::Cities},
-    {.due = [] { return mainAt(15) && citiesAt(10); }, .caption = 21, .screen = ScreenId::Cities},
-    {.due = [] { return mainAt(15); }, .caption = 58, .screen = ScreenId::Exploration},
-    {.due = [] { return mainAt(6); }, .caption = 52, .screen = ScreenId::Upgrades},
-    {.due = [] { return citiesAt(4); }, .caption = 36, .screen = ScreenId::Guards},
-    {.due = [] { return mainAt(18); }, .caption = 74, .screen = ScreenId::Guards},
+    {.due = [] { return at(step::FirstLevel); }, .caption = 97, .level = 1},
+    {.due = [] { return at(step::ColourChangeLesson) && at(step::OwnHammerLesson); }, .caption = 93, .level = 16},
+    {.due = [] { return at(step::ToCities) || at(step::Dismissal); }, .caption = 21, .screen = ScreenId::Cities},
+    {.due = [] { return at(step::ToExploration) && at(step::SecondCity); }, .caption = 21, .screen = ScreenId::Cities},
+    {.due = [] { return at(step::ToExploration); }, .caption = 58, .screen = ScreenId::Exploration},
+    {.due = [] { return at(step::ToUpgrades); }, .caption = 52, .screen = ScreenId::Upgrades},
+    {.due = [] { return at(step::Promotion); }, .caption = 36, .screen = ScreenId::Guards},
+    {.due = [] { return at(step::ToGiftGuard); }, .caption = 74, .screen = ScreenId::Guards},
 };
 
 const MapLesson* dueLesson() {

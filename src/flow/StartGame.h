@@ -43,9 +43,9 @@ private:
     void initRaw();
     bool isGivenLessonProps() const;
     bool isLedToStart() const;
-    void rawRecruit1();                                   ///< The free props of the first task and battles.
-    void rawRecruit2(Lesson& teacher, std::size_t step);  ///< The team.
-    void rawRecruit3();                                   ///< Just the start button.
+    void rawRecruit1();                                      ///< The free props of the first task and battles.
+    void rawRecruit2(Lesson& teacher, std::size_t subStep);  ///< The team.
+    void rawRecruit3();                                      ///< Just the start button.
     void pointAtStart(const Caption& caption);
 
     PlayDescriptor game_;

@@ -3,7 +3,6 @@
 #include <fmt/printf.h>
 
 #include "flow/Inset.h"
-#include "flow/LessonSteps.h"
 #include "rules/Upgrades.h"
 #include "ui/Lesson.h"
 
@@ -36,7 +35,7 @@ UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
     for (const store::UnlockedGrade& unlocked : grades) {
         const auto line = add(words(wording(unlocked), font::Message).scale(1.4));
         line->setPosition(inset->position() + Point(0, linesUp-- * LineSpacing * line->height()));
-        if (unlocked.upgrade == Upgrade::StartHammers && lesson::isAt(lesson::UpgradeUnlocked)) explain(*line);
+        if (unlocked.upgrade == Upgrade::StartHammers && isAtStep(step::UpgradeNotice)) explain(*line);
     }
 }
 
@@ -44,7 +43,7 @@ void UpdateWarning::explain(const Node& line) {
     Lesson& teacher = *add(make<Lesson>(*this));
     teacher.explain(line.box().grown(8), {.number = UpgradesCaption}, [&teacher] {
         teacher.end();
-        lesson::advanceTo(lesson::ToUpgrades);
+        seveStep(step::ToUpgrades);
     });
 }
 

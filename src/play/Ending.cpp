@@ -32,8 +32,8 @@ rules::LevelResult resultOf(int level, const board::Score& score) {
 
 void record(const rules::LevelResult& result) {
     store::transaction([&] {
-        if (result.level == LevelBeforeHammerLesson && GlobalSchedule::isAtStep(Track::Hammer, 0)) {
-            GlobalSchedule::seveStep(Track::Hammer, 1);
+        if (result.level == LevelBeforeHammerLesson && GlobalSchedule::isAtStep(step::BeforeOwnHammer)) {
+            GlobalSchedule::seveStep(step::OwnHammerLesson);
         }
         rules::recordWin(result);
     });

@@ -14,7 +14,6 @@ constexpr Seconds DropFlight = 0.4s;
 // The tutorial shows where the water goes: nothing may cover it then.
 constexpr int FirstLesson = 1;
 constexpr int ReplayedLesson = 4;
-constexpr int StepWithoutCheers = 8;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void OperateMainLayer::exitAnim(const board::Flow& flow, const board::FlowEvent&
     if (event.won) return runSuccess();
     if (!event.hitFire) return;
     if (flow.liquid == BarrelType::Oil) return playSound(sounds::FireFlares);
-    if (!isAtStep(Track::Main, StepWithoutCheers)) street_.miehuoTieshi();
+    if (!isAtStep(step::ColourChangeTaught)) street_.miehuoTieshi();
 }
 
 void OperateMainLayer::disappearingGems() {

@@ -21,9 +21,6 @@ constexpr float SumOfShares = 1.49139F;
 /// The chance of finding a city, and again that of finding a guard.
 constexpr double FindOdds = 0.3;
 
-constexpr int SecondCityStep = 10;
-constexpr int SecondCityId = 2;
-
 /// The mix of single and double precision decides the weights' last digits.
 int probeWeight(double share) {
     const float fraction = static_cast<float>(share) / SumOfShares;
@@ -43,8 +40,8 @@ Find search() {
 }
 
 std::optional<int> slotForConquest() {
-    const bool lesson = GlobalSchedule::isAtStep(game::Track::Cities, SecondCityStep);
-    return lesson && !store::city(SecondCityId).owned ? SecondCityId : store::firstFreeCity();
+    const bool lesson = GlobalSchedule::isAtStep(game::step::SecondCity);
+    return lesson && !store::city(game::SecondCityId).owned ? game::SecondCityId : store::firstFreeCity();
 }
 
 }  // namespace

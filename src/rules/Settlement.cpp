@@ -13,8 +13,6 @@ namespace {
 
 using store::Guard;
 
-constexpr int FirstTaskStep = 2;
-
 std::vector<GuardReward> rewardTeam(int targetId, int grade) {
     std::vector<GuardReward> rewards;
     for (const Guard& guard : store::teamSentTo(targetId)) {
@@ -42,7 +40,7 @@ void rewardCity(int cityId, const store::Task& task) {
 }
 
 std::vector<int> recruitTypes(const store::Task& task) {
-    if (game::GlobalSchedule::isAtStep(game::Track::Cities, FirstTaskStep)) return {2, 1, 1};
+    if (game::GlobalSchedule::isAtStep(game::step::FirstTask)) return {2, 1, 1};
     std::vector<int> types;
     while (std::ssize(types) < task.recruits) types.push_back(getGuardType(task.jibie));
     return types;

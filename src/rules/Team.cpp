@@ -14,11 +14,9 @@ namespace rules {
 namespace {
 
 using game::GlobalSchedule;
-using game::Track;
 using store::Guard;
 
 constexpr int IntroductionLevel = 34;
-constexpr int IntroductionStep = 16;
 
 bool contains(const std::vector<Guard>& guards, int id) {
     return std::ranges::find(guards, id, &Guard::id) != guards.end();
@@ -37,7 +35,7 @@ std::vector<Guard> fitGuards(const Mission& mission) {
 }  // namespace
 
 bool introducesTeam(const Mission& mission) {
-    return mission.targetId == IntroductionLevel && GlobalSchedule::isAtStep(Track::Main, IntroductionStep);
+    return mission.targetId == IntroductionLevel && GlobalSchedule::isAtStep(game::step::TeamLesson);
 }
 
 void initNewGuard() {
@@ -45,7 +43,7 @@ void initNewGuard() {
     store::transaction([] {
         recruitFirstGuard();
         // In memory the step moves on only when the lesson ends.
-        store::setTutorialStep(Track::Main, IntroductionStep + 1);
+        store::setTutorialStep(game::step::BeforeGiftGuard);
     });
 }
 

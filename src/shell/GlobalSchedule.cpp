@@ -75,9 +75,9 @@ int GlobalSchedule::getStep(Track track) {
     return stepOf(track);
 }
 
-void GlobalSchedule::seveStep(Track track, int step) {
-    store::setTutorialStep(track, step);
-    stepOf(track) = step;
+void GlobalSchedule::seveStep(TutorialStep step) {
+    store::setTutorialStep(step);
+    stepOf(step.track) = step.number;
 }
 
 void GlobalSchedule::finishTutorial() {

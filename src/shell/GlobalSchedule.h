@@ -100,9 +100,9 @@ public:
 
     static int getStep(Track track);
     /// Stores a tutorial step in the save and in memory.
-    static void seveStep(Track track, int step);
-    /// Whether the tutorial is running and the track stands at that step.
-    static bool isAtStep(Track track, int step) { return isRawRecruit && getStep(track) == step; }
+    static void seveStep(TutorialStep step);
+    /// Whether the tutorial is running and stands at that step.
+    static bool isAtStep(TutorialStep step) { return isRawRecruit && getStep(step.track) == step.number; }
     static void finishTutorial();
 
     /// The Java side's report of a guard's strength; one that is out of range is dropped.

@@ -52,9 +52,9 @@ public:
     /// Made on first use.
     Spotlight& spotlight();
     static int getStep(Track track) { return GlobalSchedule::getStep(track); }
-    static void seveStep(Track track, int step) { GlobalSchedule::seveStep(track, step); }
-    /// Whether the tutorial is running and the track stands at that step.
-    static bool isAtStep(Track track, int step) { return GlobalSchedule::isAtStep(track, step); }
+    static void seveStep(TutorialStep step) { GlobalSchedule::seveStep(step); }
+    /// Whether the tutorial is running and stands at that step.
+    static bool isAtStep(TutorialStep step) { return GlobalSchedule::isAtStep(step); }
 
 protected:
     struct ToastStyles {

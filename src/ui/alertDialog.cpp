@@ -13,7 +13,6 @@ constexpr ButtonArt GetMore{"data_img_14_08_jlo3.png", "data_img_14_08_jlo3_2.pn
 constexpr int UnlockPrice = rules::UnlockPrice.amount;
 
 /// While the tutorial teaches dismissing a guard, the player can only confirm.
-constexpr int DismissalStep = 3;
 constexpr int DismissalCaption = 94;
 
 using Opener = alertDialogDelegate;
@@ -112,7 +111,7 @@ alertDialog::alertDialog(alertDialogDelegate& delegate, Alert alert, int first, 
                                             .anchor(anchor::BottomRight)
                                             .at(panel->point(0.92, 0.08)));
 
-    if (alert == Alert::DismissGuard && isAtStep(Track::Cities, DismissalStep)) {
+    if (alert == Alert::DismissGuard && isAtStep(step::Dismissal)) {
         cancel->setEnabled(false);
         spotlight().showTarget(*confirm, DismissalCaption);
     }

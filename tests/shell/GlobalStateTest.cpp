@@ -24,8 +24,8 @@ int timesInAThousand(const std::function<bool()>& offer) {
 TEST_F(GlobalState, ANewPlayerStartsWithTheSeed) {
     EXPECT_EQ(Money(State::gold(), State::diamonds()), Money(10000, 50));
     for (const Booster booster : Boosters) EXPECT_EQ(State::getForeverProp(booster), 2);
-    EXPECT_TRUE(State::isAtStep(Track::Main, 1) && State::isAtStep(Track::Cities, 1) &&
-                State::isAtStep(Track::Hammer, 0));
+    EXPECT_TRUE(State::isAtStep({Track::Main, 1}) && State::isAtStep({Track::Cities, 1}) &&
+                State::isAtStep({Track::Hammer, 0}));
     EXPECT_THAT(State::globalUpArray, ElementsAre(0, 8, 0, 10, 10, 4, 0, 1, 10, 120));
     EXPECT_THAT(State::zhengshouArray2, ElementsAre(1, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(State::giftsNum, 1);
@@ -45,11 +45,11 @@ TEST_F(GlobalState, TheBadgesCountWhatWaits) {
 }
 
 TEST_F(GlobalState, TutorialStepsSurviveARestartUntilItIsFinished) {
-    State::seveStep(Track::Cities, 8);
+    State::seveStep({Track::Cities, 8});
     player.restart();
-    EXPECT_TRUE(State::isAtStep(Track::Cities, 8));
+    EXPECT_TRUE(State::isAtStep({Track::Cities, 8}));
     State::finishTutorial();
-    EXPECT_FALSE(State::isAtStep(Track::Cities, 8));
+    EXPECT_FALSE(State::isAtStep({Track::Cities, 8}));
     player.restart();
     EXPECT_FALSE(State::isRawRecruit);
     EXPECT_EQ(State::getStep(Track::Cities), 0);

@@ -160,7 +160,7 @@ TEST_F(GuardScreen, TheTutorialDismissesOneRecruitAndPromotesAnother) {
     followCaptions(player, "guards", {40});
     player.shoot("caption-41-guards").tapSpotlight(0.5s).shoot("guards-promotion").wait(1s).shoot("caption-42-guards");
     EXPECT_EQ(store::guard(1).grade, 6);
-    EXPECT_TRUE(GlobalSchedule::isAtStep(Track::Cities, 5) && GlobalSchedule::isAtStep(Track::Main, 10));
+    EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Cities, 5}) && GlobalSchedule::isAtStep({Track::Main, 10}));
     player.tapSpotlight();
     EXPECT_FALSE(showing<GuardManageLayer>());
 }

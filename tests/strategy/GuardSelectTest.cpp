@@ -73,7 +73,7 @@ TEST_F(GuardSelection, TheTutorialAcceptsOnlyThePromotedGuard) {
 
     EXPECT_CALL(opener, setPositionGuard(0, 1, 0, 0, 1));
     followCaptions(player, "guards", {44});
-    EXPECT_TRUE(GlobalSchedule::isAtStep(Track::Cities, 6));
+    EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Cities, 6}));
 }
 
 }  // namespace

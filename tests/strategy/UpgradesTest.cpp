@@ -128,7 +128,7 @@ TEST_F(UpgradesScreen, TheTutorialGivesTheFirstGradeAndLeadsBackToTheMap) {
     followCaptions(player, "upgrades", {57, 92});
 
     EXPECT_FALSE(showing<UpgradeLayer>());
-    EXPECT_TRUE(GlobalSchedule::isAtStep(Track::Main, 7));
+    EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Main, 7}));
     EXPECT_EQ(store::boughtGrade(Upgrade::StartHammers), 1);
     EXPECT_EQ(GlobalSchedule::diamonds(), 50);
 }

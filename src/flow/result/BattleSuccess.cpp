@@ -1,7 +1,6 @@
 #include "flow/result/BattleSuccess.h"
 
 #include "flow/Inset.h"
-#include "flow/LessonSteps.h"
 #include "flow/TakeOver.h"
 #include "flow/result/GuardCards.h"
 #include "shell/store/Database.h"
@@ -14,17 +13,17 @@ constexpr auto AllBattlesWon = "key53";
 constexpr auto BattlesLeft = "key57";
 
 struct BattleLesson {
-    lesson::Step due;
-    lesson::Step next;
+    TutorialStep due;
+    TutorialStep next;
     bool conquers;  ///< which of the two buttons its caption speaks of
     int caption;
 };
 
-constexpr std::array Lessons{BattleLesson{lesson::FirstBattle, lesson::SecondBattle, false, 67},
-                             BattleLesson{lesson::SecondBattle, lesson::CityConquered, true, 69}};
+constexpr std::array Lessons{BattleLesson{step::FirstBattle, step::SecondBattle, false, 67},
+                             BattleLesson{step::SecondBattle, step::SecondCity, true, 69}};
 
 const BattleLesson* dueLesson() {
-    const auto found = std::ranges::find_if(Lessons, lesson::isAt, &BattleLesson::due);
+    const auto found = std::ranges::find_if(Lessons, GlobalSchedule::isAtStep, &BattleLesson::due);
     return found == Lessons.end() ? nullptr : &*found;
 }
 
@@ -37,7 +36,7 @@ void backCallback() {
 BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const PlayDescriptor& game) : SuccessDialog(delegate) {
     const BattleLesson* due = dueLesson();
     const auto team = store::transaction([&] {
-        if (due) lesson::advanceTo(due->next);
+        if (due) seveStep(due->next);
         return rules::settleBattle(game.targetId, game.difficulty);
     });
     const int battlesLeft = game.battlesNeeded - game.battlesWon - 1;

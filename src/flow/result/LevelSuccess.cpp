@@ -1,6 +1,6 @@
 #include "flow/result/LevelSuccess.h"
 
-#include "flow/LessonSteps.h"
+#include "flow/LevelLessons.h"
 #include "flow/UpdateWarning.h"
 #include "flow/result/ScoreBoard.h"
 #include "rules/Upgrades.h"
@@ -22,7 +22,7 @@ using lesson::Excursions;
 
 const Excursion* excursionAfter(int level) {
     const auto found = std::ranges::find(Excursions, level, &Excursion::level);
-    return found != Excursions.end() && lesson::isAt(found->due) ? &*found : nullptr;
+    return found != Excursions.end() && GlobalSchedule::isAtStep(found->due) ? &*found : nullptr;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void LevelSuccess::nextLevelCallback() {
 }
 
 void LevelSuccess::cancelMenuCallback() {
-    if (const Excursion* excursion = excursionAfter(level_)) lesson::advanceTo(excursion->onLeaving);
+    if (const Excursion* excursion = excursionAfter(level_)) seveStep(excursion->onLeaving);
     skipResult ? delegate_.toBack() : delegate_._backlevel();
 }
 
@@ -87,7 +87,7 @@ void LevelSuccess::xinshoulibao() {
 }
 
 bool LevelSuccess::isFirstUpgradeWaiting() const {
-    return level_ == lesson::FirstUpgradeLevel && lesson::isAt(lesson::ToUpgrades);
+    return level_ == lesson::FirstUpgradeLevel && isAtStep(step::ToUpgrades);
 }
 
 void LevelSuccess::pointAtNext() {

@@ -1,7 +1,6 @@
 #include "flow/result/TaskSuccess.h"
 
 #include "flow/Inset.h"
-#include "flow/LessonSteps.h"
 #include "flow/result/GradeRiseShow.h"
 #include "flow/result/GuardCards.h"
 #include "shell/store/Database.h"
@@ -31,10 +30,13 @@ TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, int cityId, int taskGr
 }
 
 void TaskSuccess::ruanTask2(int cityId, int taskGrade) {
-    const bool isLesson = lesson::isAt(lesson::FirstTask);
+    const bool isLesson = isAtStep(step::FirstTask);
     const rules::TaskSettlement settlement = store::transaction([&] {
         auto settled = rules::settleTask(cityId, taskGrade);
-        if (isLesson) std::ranges::for_each(std::array{lesson::FirstRecruits, lesson::BeforeCities}, lesson::advanceTo);
+        if (isLesson) {
+            seveStep(step::Dismissal);
+            seveStep(step::BeforeCities);
+        }
         return settled;
     });
 

@@ -1,4 +1,4 @@
-#include "flow/LessonSteps.h"
+#include "flow/LevelLessons.h"
 #include "flow/StartGame.h"
 #include "flow/start/TeamRow.h"
 #include "ui/Lesson.h"
@@ -21,20 +21,19 @@ constexpr std::array Introductions{Introduction{&TeamRow::strip, 71}, Introducti
 }  // namespace
 
 void StartGame::initRaw() {
-    if (lesson::isAt(lesson::FirstLevel)) return rawRecruit3();
+    if (isAtStep(step::FirstLevel)) return rawRecruit3();
     if (isGivenLessonProps()) return rawRecruit1();
     if (rules::introducesTeam(mission_)) return rawRecruit2(*add(make<Lesson>(*this)), 0);
     if (isLedToStart()) rawRecruit3();
 }
 
 bool StartGame::isGivenLessonProps() const {
-    return std::ranges::any_of(std::array{lesson::FirstTask, lesson::FirstBattle, lesson::SecondBattle}, lesson::isAt);
+    return std::ranges::any_of(std::array{step::FirstTask, step::FirstBattle, step::SecondBattle}, isAtStep);
 }
 
 bool StartGame::isLedToStart() const {
     return (lesson::helpsOnRetry(game_.targetId) && (game_.replay || game_.targetId == SecondLevel)) ||
-           (lesson::isAt(lesson::UpgradeBought) && lesson::isAt(lesson::HammerUnlocked)) ||
-           (lesson::isAt(lesson::SecondUpgradeBought) && lesson::isAt(lesson::HammerLearnt));
+           (isAtStep(step::ColourChangeLesson) && isAtStep(step::OwnHammerLesson));
 }
 
 void StartGame::rawRecruit1() {
@@ -52,14 +51,14 @@ void StartGame::pointAtStart(const Caption& caption) {
 }
 
 /// A step that has nothing to point at is left out.
-void StartGame::rawRecruit2(Lesson& teacher, std::size_t step) {
-    if (step == Introductions.size() || team_.empty()) {
+void StartGame::rawRecruit2(Lesson& teacher, std::size_t subStep) {
+    if (subStep == Introductions.size() || team_.empty()) {
         teacher.end();
-        return lesson::advanceTo(lesson::TeamIntroduced);
+        return seveStep(step::BeforeGiftGuard);
     }
-    const auto goOn = [this, &teacher, step] { rawRecruit2(teacher, step + 1); };
-    const Node* target = std::invoke(Introductions[step].target, team_.front());
-    target ? teacher.explain(*target, Caption::above(Introductions[step].caption), goOn) : goOn();
+    const auto goOn = [this, &teacher, subStep] { rawRecruit2(teacher, subStep + 1); };
+    const Node* target = std::invoke(Introductions[subStep].target, team_.front());
+    target ? teacher.explain(*target, Caption::above(Introductions[subStep].caption), goOn) : goOn();
 }
 
 }  // namespace game

@@ -220,8 +220,8 @@ void NewbieGuide::clearDisplay() {
 void NewbieGuide::end(bool giveInputBack) {
     clearDisplay();
     const auto advance = std::exchange(script_, nullptr)->advance;
-    if (advance && GlobalSchedule::isAtStep(advance->track, advance->from)) {
-        GlobalSchedule::seveStep(advance->track, advance->to);
+    if (advance && GlobalSchedule::isAtStep(advance->from)) {
+        GlobalSchedule::seveStep(advance->to);
     }
     if (!giveInputBack) return;
     delegate_.setTouchEnableds(true);

@@ -5,22 +5,20 @@
 namespace game::script {
 namespace {
 
-constexpr int BackFromUpgrades = 7;
-
 int towards(int from, int to) {
     return (to > from) - (to < from);
 }
 
 bool isDue(const Script& script, const PlayDescriptor& game) {
     const bool isItsLevel = script.level == game.targetId;
-    const bool isItsStep = script.advance && GlobalSchedule::isAtStep(script.advance->track, script.advance->from);
+    const bool isItsStep = script.advance && GlobalSchedule::isAtStep(script.advance->from);
     switch (script.shown) {
         case Shown::Always: return isItsLevel;
         case Shown::OnRetry: return isItsLevel && game.replay;
         case Shown::AtItsStep: return isItsLevel && isItsStep;
         case Shown::AfterUpgrades: break;
     }
-    return isItsStep && GlobalSchedule::isAtStep(Track::Main, BackFromUpgrades);
+    return isItsStep && GlobalSchedule::isAtStep(step::ColourChangeLesson);
 }
 
 }  // namespace

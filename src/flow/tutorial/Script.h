@@ -79,9 +79,8 @@ enum class Shown {
 struct Script {
     /// The step that the end of a script stores, if the tutorial stands at `from`.
     struct Advance {
-        Track track;
-        int from;
-        int to;
+        TutorialStep from;
+        TutorialStep to;
     };
 
     int level;

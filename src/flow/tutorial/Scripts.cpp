@@ -41,7 +41,7 @@ enum Says {
 // clang-format off
 
 /// Water, fire, and the first chain.
-const Script rawRecruit1{.level = 1, .advance = {{Track::Main, 1, 2}}, .subSteps = {
+const Script rawRecruit1{.level = 1, .advance = {{step::FirstLevel, step::GaugeLesson}}, .subSteps = {
     {.caption = {ThisIsWater}, .holes = {{3, 5, 1, 1}}, .answer = Tap{150}},
     {.caption = {HouseIsBurning}, .holes = {{3, 0.1, 1, 1.9}}, .answer = Tap{20}},
     {.caption = {LinkOneColour}, .holes = {{3, 0.1, 1, 5.9}}, .answer = Tap{20}},
@@ -138,7 +138,8 @@ const Script rawRecruit12{.level = 12, .shown = Shown::OnRetry, .subSteps = {
 }};
 
 /// The water gauge.
-const Script rawRecruit13{.level = 13, .shown = Shown::AtItsStep, .advance = {{Track::Main, 2, 4}}, .subSteps = {
+const Script rawRecruit13{.level = 13, .shown = Shown::AtItsStep,
+                          .advance = {{step::GaugeLesson, step::HammerLesson}}, .subSteps = {
     {.caption = {GaugeCountsBarrels}, .spot = Spot::WaterGauge, .answer = Tap{150}},
     {.holes = {{5, 2, 1, 2}, {4, 3, 1, 3}, {2, 5, 2, 1}, {2, 0, 1, 6}},
      .answer = Chain{{5, 2}, {{0.3s, {5, 3}}, {0.3s, {4, 3}}, {0.6s, {4, 5}}, {0.4s, {2, 5}}, {0.8s, {2, 2}}}}},
@@ -154,7 +155,8 @@ const Script rawRecruit14{.level = 14, .shown = Shown::OnRetry, .subSteps = {
 }};
 
 /// The hammer.
-const Script rawRecruit15{.level = 15, .shown = Shown::AtItsStep, .advance = {{Track::Main, 4, 5}}, .subSteps = {
+const Script rawRecruit15{.level = 15, .shown = Shown::AtItsStep,
+                          .advance = {{step::HammerLesson, step::UpgradeNotice}}, .subSteps = {
     {.caption = {LongChainEarnsHammer}, .spot = Spot::HammerButton, .answer = Tap{150}},
     {.holes = {{2, 4, 2, 1}, {4, 3, 3, 2}}, .answer = Chain{{2, 4}, {{1s, {6, 4}}, {0.4s, {6, 3}}, {0.4s, {4, 3}}}}},
     {.after = 2.4s, .caption = {HammerEarned}, .spot = Spot::HammerButton, .answer = Tap{150}},
@@ -164,13 +166,15 @@ const Script rawRecruit15{.level = 15, .shown = Shown::AtItsStep, .advance = {{T
 }};
 
 /// The hammer that the first upgrade brings.
-const Script rawRecruit16{.level = 16, .shown = Shown::AfterUpgrades, .advance = {{Track::Hammer, 1, 2}},
+const Script rawRecruit16{.level = 16, .shown = Shown::AfterUpgrades,
+                          .advance = {{step::OwnHammerLesson, step::OwnHammerTaught}},
                           .freePlayFollows = true, .subSteps = {
     {.caption = {HammerFromUpgrade}, .spot = Spot::HammerButton, .answer = Tap{150}},
 }};
 
 /// The colour change.
-const Script rawRecruit20{.level = 20, .shown = Shown::AtItsStep, .advance = {{Track::Main, 7, 8}},
+const Script rawRecruit20{.level = 20, .shown = Shown::AtItsStep,
+                          .advance = {{step::ColourChangeLesson, step::ColourChangeTaught}},
                           .freePlayFollows = true, .subSteps = {
     {.caption = {LongChainEarnsColourChange}, .spot = Spot::ColourChangeButton, .answer = Tap{150}},
     {.holes = {{4, 5, 4, 1}, {7, 2, 1, 3}, {4, 2, 4, 1}},
@@ -184,11 +188,12 @@ const Script rawRecruit20{.level = 20, .shown = Shown::AtItsStep, .advance = {{T
 }};
 
 /// Shows nothing: it only opens the way to the first city.
-const Script rawRecruit22{.level = 22, .shown = Shown::AtItsStep, .advance = {{Track::Main, 8, 9}},
+const Script rawRecruit22{.level = 22, .shown = Shown::AtItsStep,
+                          .advance = {{step::ColourChangeTaught, step::BeforeCities}},
                           .freePlayFollows = true};
 
 /// Oil.
-const Script rawRecruit26{.level = 26, .shown = Shown::AtItsStep, .advance = {{Track::Main, 11, 12}},
+const Script rawRecruit26{.level = 26, .shown = Shown::AtItsStep, .advance = {{step::OilLesson, step::BeforeExploring}},
                           .freePlayFollows = true, .subSteps = {
     {.caption = Caption::above(ThisIsOil), .holes = {{2, 1, 2, 1}}},
     {.holes = {{3, 1, 3, 1}}, .answer = Chain{.start = {5, 1}, .legs = {{0.7s, {3, 1}}}, .bursts = false}},

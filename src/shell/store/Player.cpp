@@ -40,8 +40,9 @@ TutorialRecord tutorialRecord() {
         "SELECT isRawRecruit, stepHome2, stepHome3, stepHome4 from rawRecruit where id = 1");
 }
 
-void setTutorialStep(game::Track track, int step) {
-    execute(fmt::format("update rawRecruit set stepHome{} = ? where id = 1", static_cast<int>(track)), step);
+void setTutorialStep(game::TutorialStep step) {
+    execute(fmt::format("update rawRecruit set stepHome{} = ? where id = 1", static_cast<int>(step.track)),
+            step.number);
 }
 
 void setTutorialFinished() {

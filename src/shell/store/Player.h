@@ -28,7 +28,7 @@ struct TutorialRecord {
 };
 
 TutorialRecord tutorialRecord();
-void setTutorialStep(game::Track track, int step);
+void setTutorialStep(game::TutorialStep step);
 void setTutorialFinished();
 
 }  // namespace store

@@ -118,7 +118,7 @@ void SelectCityLayer::setPositionGuard(int fromCity, int cityId, int slot, int, 
     }
     card(cityId).post(slot).welcome(store::guard(guardId));
     card(cityId).updateAutoTask();
-    if (isAtStep(Track::Cities, AutoTaskStep)) initRawRecruit();
+    if (isAtStep(step::AutoTask)) initRawRecruit();
 }
 
 void SelectCityLayer::removeCityCallback(int cityId) {

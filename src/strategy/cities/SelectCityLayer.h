@@ -48,8 +48,6 @@ private:
     void relaseToGM2(int guardId) override;
 
     // The tutorial.
-    enum Step { LevyStep = 1, TaskStep, RewardsStep, StationingStep = 5, AutoTaskStep, SecondCityStep = 10 };
-
     void initRawRecruit();
     void rawRecruit1(const CityCard& city);  ///< The levy.
     void rawRecruit2(const CityCard& city);  ///< The first task.

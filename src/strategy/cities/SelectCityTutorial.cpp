@@ -1,19 +1,11 @@
+#include "shell/store/Database.h"
 #include "strategy/cities/SelectCityLayer.h"
 
 namespace game {
 namespace {
 
 constexpr int FirstCity = 1;
-constexpr int SecondCity = 2;
 constexpr double GaugeMargin = 8;
-
-/// Where the two tracks stand after the lessons that hand over to other screens.
-struct Steps {
-    int cities;
-    int main;
-};
-constexpr Steps AfterAutoTask{7, 11};
-constexpr Steps AfterSecondCity{11, 16};
 
 namespace caption {
 constexpr Caption FirstCity{22};
@@ -42,22 +34,25 @@ Rect stripOf(const CityCard& city, double from, double to) {
     return {card.point(from, 0), Size((to - from) * card.width, card.height)};
 }
 
-void saveSteps(Steps steps) {
-    GlobalSchedule::seveStep(Track::Cities, steps.cities);
-    GlobalSchedule::seveStep(Track::Main, steps.main);
+/// Both or neither: with the main track left behind, the level map would send the player here for ever.
+void saveSteps(TutorialStep cities, TutorialStep main) {
+    store::transaction([&] {
+        GlobalSchedule::seveStep(cities);
+        GlobalSchedule::seveStep(main);
+    });
 }
 
 }  // namespace
 
 void SelectCityLayer::initRawRecruit() {
-    if (isAtStep(Track::Cities, SecondCityStep)) return rawRecruit6();
+    if (isAtStep(step::SecondCity)) return rawRecruit6();
     if (!GlobalSchedule::isRawRecruit || !cards_.contains(FirstCity)) return;
     switch (getStep(Track::Cities)) {
-        case LevyStep: return rawRecruit1(card(FirstCity));
-        case TaskStep: return rawRecruit2(card(FirstCity));
-        case RewardsStep: return rawRecruit3(card(FirstCity));
-        case StationingStep: return rawRecruit4(card(FirstCity));
-        case AutoTaskStep: return rawRecruit5(card(FirstCity));
+        case step::FirstLevy.number: return rawRecruit1(card(FirstCity));
+        case step::FirstTask.number: return rawRecruit2(card(FirstCity));
+        case step::Dismissal.number: return rawRecruit3(card(FirstCity));
+        case step::Stationing.number: return rawRecruit4(card(FirstCity));
+        case step::AutoTask.number: return rawRecruit5(card(FirstCity));
     }
 }
 
@@ -74,9 +69,7 @@ void SelectCityLayer::rawRecruit1(const CityCard& city) {
             tellOf(city.levyButton(), caption::Cooldown),
             {prosperity, caption::Prosperity},
             {prosperity, caption::RaisingProsperity},
-            {.hole = goodwill,
-             .caption = caption::WinningGoodwill,
-             .onShow = [] { seveStep(Track::Cities, TaskStep); }},
+            {.hole = goodwill, .caption = caption::WinningGoodwill, .onShow = [] { seveStep(step::FirstTask); }},
         },
         [this] { initRawRecruit(); });
 }
@@ -106,13 +99,14 @@ void SelectCityLayer::rawRecruit5(const CityCard& city) {
             tellOf(city.post(0), caption::OnDuty),
             askFor(city.task().autoButton(), caption::TapAuto),
         },
-        [] { saveSteps(AfterAutoTask); });
+        [] { saveSteps(step::FirstProbes, step::OilLesson); });
 }
 
 void SelectCityLayer::rawRecruit6() {
+    const auto moveOn = [] { saveSteps(step::GiftGuard, step::TeamLesson); };
     // A player who quit before the take-over has no such city yet, and the level map would send him here for ever.
-    if (!cards_.contains(SecondCity)) return saveSteps(AfterSecondCity);
-    lesson_->play({tellOf(card(SecondCity), caption::SecondCity)}, [] { saveSteps(AfterSecondCity); });
+    if (!cards_.contains(SecondCityId)) return moveOn();
+    lesson_->play({tellOf(card(SecondCityId), caption::SecondCity)}, moveOn);
 }
 
 }  // namespace game

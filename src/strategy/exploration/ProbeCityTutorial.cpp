@@ -3,8 +3,6 @@
 namespace game {
 namespace {
 
-enum Step { ProbingStep = 7, FirstBattleStep, SecondBattleStep };
-
 constexpr int FirstPosition = 1;
 /// It takes two battles, one for each of the two steps that follow.
 constexpr int GradeOfFirstFind = 2;
@@ -30,11 +28,11 @@ Rect holeAround(const Label& figure) {
 }  // namespace
 
 void ProbeCityLayer::initRawRecruit() {
-    if (isAtStep(Track::Cities, ProbingStep)) return rawRecruit1();
+    if (isAtStep(step::FirstProbes)) return rawRecruit1();
     const PositionRow& camp = row(FirstPosition);
     if (!camp.beginButton()) return;
-    if (isAtStep(Track::Cities, FirstBattleStep)) rawRecruit2(camp);
-    if (isAtStep(Track::Cities, SecondBattleStep)) rawRecruit3(camp);
+    if (isAtStep(step::FirstBattle)) rawRecruit2(camp);
+    if (isAtStep(step::SecondBattle)) rawRecruit3(camp);
 }
 
 void ProbeCityLayer::rawRecruit1() {
@@ -48,7 +46,7 @@ void ProbeCityLayer::rawRecruit1() {
             askFor(panel_->placeButton(), caption::TapKeep),
         },
         [this] {
-            seveStep(Track::Cities, FirstBattleStep);
+            seveStep(step::FirstBattle);
             if (!panel_->foundCity()) initRawRecruit();
         });
 }

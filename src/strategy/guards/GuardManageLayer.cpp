@@ -4,7 +4,6 @@
 #include "rules/Prices.h"
 #include "shell/bridge/networkUtil.h"
 #include "shell/store/Database.h"
-#include "strategy/guards/Steps.h"
 
 namespace game {
 namespace {
@@ -92,9 +91,9 @@ void GuardManageLayer::jieguCallback(int guardId) {
 }
 
 void GuardManageLayer::refreshData(int guardId, int /*gold*/) {
-    const bool asLesson = isAtStep(Track::Cities, guardStep::Dismissing);
+    const bool asLesson = isAtStep(step::Dismissal);
     const int gold = store::transaction([&] {
-        if (asLesson) seveStep(Track::Cities, guardStep::Promotion);
+        if (asLesson) seveStep(step::Promotion);
         return rules::dismissGuard(guardId);
     });
     updateMoneyOrExperienceOrDiamond(Currency::Gold, gold);

@@ -2,14 +2,11 @@
 #include "rules/Guards.h"
 #include "shell/store/Database.h"
 #include "strategy/guards/GuardManageLayer.h"
-#include "strategy/guards/Steps.h"
 #include "ui/GradeRise.h"
 #include "ui/GuardArt.h"
 
 namespace game {
 namespace {
-
-using namespace guardStep;
 
 enum Captions {
     TheRecruits = 37,
@@ -34,19 +31,19 @@ Animation cheer() {
 }  // namespace
 
 void GuardManageLayer::grantGiftIfDue() {
-    if (!isAtStep(Track::Main, MainAtSkills) || !isAtStep(Track::Cities, GiftDue)) return;
+    if (!isAtStep(step::ToGiftGuard) || !isAtStep(step::GiftGuard)) return;
     store::transaction([] {
         rules::grantGiftGuard();
-        seveStep(Track::Cities, Encyclopedia);
+        seveStep(step::Encyclopedia);
     });
 }
 
 void GuardManageLayer::initRaw() {
-    if (isAtStep(Track::Cities, Dismissing)) rawRecruit1();
-    if (isAtStep(Track::Cities, Promotion)) rawRecruit2();
-    if (!isAtStep(Track::Main, MainAtSkills)) return;
-    if (isAtStep(Track::Cities, Encyclopedia)) rawRecruit3(true);
-    if (isAtStep(Track::Cities, Reroll)) rawRecruit3(false);
+    if (isAtStep(step::Dismissal)) rawRecruit1();
+    if (isAtStep(step::Promotion)) rawRecruit2();
+    if (!isAtStep(step::ToGiftGuard)) return;
+    if (isAtStep(step::Encyclopedia)) rawRecruit3(true);
+    if (isAtStep(step::Reroll)) rawRecruit3(false);
 }
 
 bool GuardManageLayer::beginLesson(std::initializer_list<int> guardIds) {
@@ -63,29 +60,30 @@ void GuardManageLayer::endLesson() {
 }
 
 void GuardManageLayer::rawRecruit1() {
-    if (!beginLesson({PromotedGuard, SpareGuard, LastRecruit})) return;
-    Rect recruits = cardOf(LastRecruit)->worldBox();
-    recruits.height *= LastRecruit;
+    if (!beginLesson({firstRecruits::Promoted, firstRecruits::Dismissed, firstRecruits::Last})) return;
+    Rect recruits = cardOf(firstRecruits::Last)->worldBox();
+    recruits.height *= firstRecruits::Last;
     lesson_->explain(recruits, {TheRecruits}, [this] {
-        lesson_->explain(cardOf(PromotedGuard)->valueBox(), {TheValue}, [this] {
-            list_->scrollToTop(RowList::depthOf(*cardOf(SpareGuard)) - cardOf(SpareGuard)->height());
-            lesson_->demand(cardOf(SpareGuard)->dismissButton(), {DismissOne});
+        lesson_->explain(cardOf(firstRecruits::Promoted)->valueBox(), {TheValue}, [this] {
+            const GuardCard& spare = *cardOf(firstRecruits::Dismissed);
+            list_->scrollToTop(RowList::depthOf(spare) - spare.height());
+            lesson_->demand(spare.dismissButton(), {DismissOne});
         });
     });
 }
 
 void GuardManageLayer::rawRecruit2() {
-    if (!beginLesson({PromotedGuard})) return;
-    GuardCard* card = cardOf(PromotedGuard);
+    if (!beginLesson({firstRecruits::Promoted})) return;
+    GuardCard* card = cardOf(firstRecruits::Promoted);
     lesson_->explain(card->valueBox(), {ValueGrows},
                      [=, this] { lesson_->explain(*card, {PromoteOne}, [=, this] { promote(*card); }); });
 }
 
 void GuardManageLayer::promote(GuardCard& card) {
     store::transaction([] {
-        rules::promoteAsLesson(PromotedGuard);
-        seveStep(Track::Cities, Stationing);
-        seveStep(Track::Main, MainAfterPromotion);
+        rules::promoteAsLesson(firstRecruits::Promoted);
+        seveStep(step::Stationing);
+        seveStep(step::ToCities);
     });
     card.showFigures();
     lesson_->hold();

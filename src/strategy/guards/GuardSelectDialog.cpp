@@ -3,7 +3,6 @@
 #include "rules/Cities.h"
 #include "shell/store/Database.h"
 #include "strategy/guards/CandidateRow.h"
-#include "strategy/guards/Steps.h"
 #include "ui/Lesson.h"
 #include "ui/ScrollMenus.h"
 
@@ -42,9 +41,9 @@ GuardSelectDialog::GuardSelectDialog(GuardSelectDialogDelegate& delegate, const 
     for (const store::Guard& guard : rules::guardsToStation(station.cityId)) {
         MenuItem& choice = addCandidate(guard, guard.cityId > 0 ? Move : Pick,
                                         [this, station, id = guard.id] { diaoduMenuCallback(station, id); });
-        if (guard.id == guardStep::PromotedGuard) lessonsChoice = &choice;
+        if (guard.id == firstRecruits::Promoted) lessonsChoice = &choice;
     }
-    if (lessonsChoice && isAtStep(Track::Cities, guardStep::Stationing)) initRaw(*lessonsChoice);
+    if (lessonsChoice && isAtStep(step::Stationing)) initRaw(*lessonsChoice);
 }
 
 GuardSelectDialog::GuardSelectDialog(GuardSelectDialogDelegate& delegate, const TeamSwap& swap)
@@ -67,7 +66,7 @@ void GuardSelectDialog::initRaw(MenuItem& choice) {
 
 void GuardSelectDialog::diaoduMenuCallback(const Station& station, int guardId) {
     const int formerCity = store::transaction([&] {
-        if (isAtStep(Track::Cities, guardStep::Stationing)) seveStep(Track::Cities, guardStep::Stationed);
+        if (isAtStep(step::Stationing)) seveStep(step::AutoTask);
         return rules::stationGuard(station.cityId, guardId, station.occupantId);
     });
     delegate_.setPositionGuard(formerCity, station.cityId, station.slot, station.occupantId, guardId);

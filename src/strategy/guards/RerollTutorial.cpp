@@ -1,5 +1,4 @@
 #include "strategy/guards/GuardRefreshTechnical.h"
-#include "strategy/guards/Steps.h"
 
 namespace game {
 namespace {
@@ -31,9 +30,9 @@ constexpr std::array<SubStep, 8> Script{{
 
 void GuardRefreshTechnical::initRaw() {
     lesson_->end();
-    if (isAtStep(Track::Cities, guardStep::Encyclopedia)) {
+    if (isAtStep(step::Encyclopedia)) {
         lesson_->demand(*helpButton_, Caption::above(HelpCaption));
-    } else if (isAtStep(Track::Cities, guardStep::Reroll) && !rows_.empty()) {
+    } else if (isAtStep(step::Reroll) && !rows_.empty()) {
         rawRecruit2(0);
     }
 }

@@ -1,6 +1,5 @@
 #include "strategy/help/ListTech.h"
 
-#include "strategy/guards/Steps.h"
 #include "strategy/help/HelpPages.h"
 
 namespace game {
@@ -48,7 +47,7 @@ ListTech::ListTech(ListTechDialogDelegate& delegate, HelpTab tab) : BaseDialog(T
     closeButton_ =
         dialogMenu->add(button(art::Close, [this] { closeCallBack(); }).scale(0.8).at(screen.centre.x, foot / 2));
     setVisiabTab(tab);
-    if (tab == HelpTab::Skills && isAtStep(Track::Cities, guardStep::Encyclopedia)) rawRecruit1(0);
+    if (tab == HelpTab::Skills && isAtStep(step::Encyclopedia)) rawRecruit1(0);
 }
 
 void ListTech::initBarMenu(const Rect& view) {
@@ -79,8 +78,8 @@ void ListTech::setVisiabTab(HelpTab tab) {
 }
 
 void ListTech::closeCallBack() {
-    if (isAtStep(Track::Cities, guardStep::Encyclopedia)) {
-        seveStep(Track::Cities, guardStep::Reroll);
+    if (isAtStep(step::Encyclopedia)) {
+        seveStep(step::Reroll);
         delegate_.techCallback();
     }
     closeWith(moveTo(SlideTime, {screen.right, 0}));

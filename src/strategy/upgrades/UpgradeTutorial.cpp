@@ -4,10 +4,6 @@
 namespace game {
 namespace {
 
-// Steps of the main track.
-constexpr int FreeUpgradeDue = 6;
-constexpr int FreeUpgradeTaken = 7;
-
 enum Captions { TheName = 53, TheCosts, TheEffects, TakeIt, TurnThePage, BackToTheMap = 92 };
 
 constexpr Seconds TimeToAdmire = 2s;
@@ -15,7 +11,7 @@ constexpr Seconds TimeToAdmire = 2s;
 }  // namespace
 
 void UpgradeLayer::initRaw() {
-    if (isAtStep(Track::Main, FreeUpgradeDue)) rawRecruit1();
+    if (isAtStep(step::ToUpgrades)) rawRecruit1();
 }
 
 void UpgradeLayer::rawRecruit1() {
@@ -28,7 +24,7 @@ void UpgradeLayer::rawRecruit1() {
 
 void UpgradeLayer::takeFreeUpgrade() {
     store::transaction([this] {
-        seveStep(Track::Main, FreeUpgradeTaken);
+        seveStep(step::ColourChangeLesson);
         updateData(rules::UpgradeTerms::Free);
     });
     after(TimeToAdmire, [this] { rawRecruit2(); });

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "shell/Tutorial.h"
+
+// The levels at which the tutorial speaks on the map and in the dialogs around a game.
+namespace game::lesson {
+
+/// After these levels the tutorial leads back to the map, and from there to a screen that has just opened.
+struct Excursion {
+    int level;
+    TutorialStep due;
+    TutorialStep onLeaving;
+    int caption;
+};
+
+inline constexpr std::array Excursions{Excursion{24, step::BeforeCities, step::ToCities, 20},
+                                       Excursion{31, step::BeforeExploring, step::ToExploration, 58},
+                                       Excursion{35, step::BeforeGiftGuard, step::ToGiftGuard, 74}};
+inline constexpr int FirstUpgradeLevel = 15;
+
+/// Takes the step that a level's result would have taken, had the game not been quit while that was showing.
+void catchUp();
+
+/// Whether the tutorial is running and would show the solution of this level on a retry.
+bool helpsOnRetry(int level);
+
+}  // namespace game::lesson
