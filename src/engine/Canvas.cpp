@@ -34,7 +34,7 @@ Rect Transform::apply(const Rect& local) const {
 }
 
 void Canvas::paint(const Texture* texture, const Rect& source, const Rect& area, Colour tint) const {
-    tint.alpha = static_cast<std::uint8_t>(tint.alpha * opacity + 0.5);
+    tint.alpha = static_cast<std::uint8_t>(std::lrint(tint.alpha * opacity));
     const Rect upright = transform.apply(area);
     const Rect reach = transform.rotation == 0 ? upright : upright.grown(std::max(upright.width, upright.height) / 2);
     if (tint.alpha == 0 || upright.empty() || !reach.overlaps(clip)) return;

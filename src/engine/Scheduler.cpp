@@ -3,7 +3,8 @@
 namespace engine {
 
 void Scheduler::advance(Seconds elapsed) {
-    for (std::size_t i = 0, count = activities_.size(); i < count; ++i) {
+    const std::size_t enlisted = activities_.size();  // The list grows while it is walked.
+    for (std::size_t i = 0; i < enlisted; ++i) {
         Activity& activity = *activities_[i];
         if (!activity.halted() && activity.action->advance(activity, elapsed)) activity.stopped = true;
     }

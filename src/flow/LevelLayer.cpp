@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr int Columns = 3;
+constexpr int Rows = (store::LevelCount + Columns - 1) / Columns;
 constexpr double SideMargin = 20;
 constexpr double RowGap = 40;
 constexpr int RowsAboveCurrent = 3;
@@ -64,7 +65,7 @@ void LevelLayer::initScrollMenu() {
     const double margin = SideMargin * screen.artScale;
     const double columnWidth = (screen.column.width - 2 * margin) / Columns;
     const double rowHeight = LevelIcon::size().height * (columnWidth - 20) / LevelIcon::size().width + RowGap;
-    const double contentHeight = rowHeight * ((store::LevelCount + Columns - 1) / Columns + 0.5);
+    const double contentHeight = rowHeight * (Rows + 0.5);
     scrollView = add(make<ScrollView>(Axis::Vertical, betweenBars(), Size(screen.right, contentHeight)));
 
     const auto levelMenu = scrollView->container().add(make<MyMenu>());

@@ -6,7 +6,7 @@
 namespace game {
 
 /// The level map: the way into every numbered level, and the place where the tutorial and the offers meet the player.
-class LevelLayer : public BaseLayer, public StartGameDelegate, public EverydayGiftsDelegate {
+class LevelLayer final : public BaseLayer, public StartGameDelegate, public EverydayGiftsDelegate {
 public:
     static Ref<Scene> scene() { return sceneOf<LevelLayer>(); }
 

@@ -131,7 +131,7 @@ void StartGame::initTeam() {
 
 void StartGame::initMenu() {
     const auto addButton = [this](ButtonArt art, double side, std::function<void()> onTap) {
-        const auto item = dialogMenu->add(button(art, std::move(onTap)).scale(0.8).anchor(anchor::Bottom));
+        auto item = dialogMenu->add(button(art, std::move(onTap)).scale(0.8).anchor(anchor::Bottom));
         item->setPosition(panel_.point(0.5, 0) + Point(side * 0.75 * item->width(), 40 * screen.artScale));
         item->run(fadeIn(FadeInTime));
         return item;

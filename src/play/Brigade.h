@@ -28,7 +28,7 @@ private:
 
     void giveProp(Prop prop, int amount);
     void runGuardWaterToFire(std::size_t house);
-    void changeLiquid(std::size_t cell, bool puffs);
+    void changeLiquid(std::size_t index, bool puffs);
     void swapColors();
     void runBoutPlus();
 

@@ -34,7 +34,7 @@ Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == B
         stage.host.add(sprite(art.bar).at(frame_->point(0.5, 0.21)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
 }
 
-void Gauge::show(const board::GaugeDrops& drops, std::function<void(Coord)> release) const {
+void Gauge::show(const board::GaugeDrops& drops, const std::function<void(Coord)>& release) const {
     const board::LevelState& level = stage_.level;
     const int capacity = water_ ? level.board.waterGaugeCapacity : level.board.oilGaugeCapacity;
     const double count = water_ ? level.waterGaugePoints : level.oilGaugeCount;

@@ -17,7 +17,7 @@ public:
 
     /// Runs full once for each drop, telling `release` of those that have a target, and then fills to the level's
     /// count.
-    void show(const board::GaugeDrops& drops, std::function<void(Coord)> release) const;
+    void show(const board::GaugeDrops& drops, const std::function<void(Coord)>& release) const;
     /// Runs full without letting a drop go.
     void showFull() const;
 

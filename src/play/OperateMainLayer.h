@@ -37,7 +37,7 @@ public:
     void ccTouchCancelled() override;
 
     // Props.cpp
-    void excuteBuyProp(int prop, int price) override;
+    void excuteBuyProp(int number, int amount) override;
     void runBuyDialog() override { BaseLayer::runBuyDialog(); }
 
     // Ending.cpp

@@ -40,7 +40,7 @@ double Street::heightInLineUp() {
     return houseSize().height * widthInLineUp() / houseSize().width;
 }
 
-void Street::intiHome(Then then) {
+void Street::intiHome(const Then& then) {
     const board::LevelState& level = stage_.level;
     Seconds wait{};
     for (int column = 0; column < board::Side; ++column) {

@@ -13,7 +13,7 @@ public:
     static double heightInLineUp();
 
     /// Lines the houses up, marks their fires one by one, and calls `then` as they set off for their places.
-    void intiHome(Then then);
+    void intiHome(const Then& then);
     /// The plates that the houses stand on.
     void drawHome() const;
 

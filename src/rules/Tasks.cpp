@@ -1,7 +1,6 @@
 #include "rules/Tasks.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "rules/Guards.h"
 #include "rules/Recruits.h"
@@ -21,7 +20,7 @@ int drawFrom(store::Range range) {
 
 int abilityOf(const std::vector<Guard>& guards) {
     int sum = 0;
-    for (const Guard& guard : guards | std::views::take(LargestTeam)) sum += guardAbility(guard);
+    for (int i = 0; i < LargestTeam && i < std::ssize(guards); ++i) sum += guardAbility(guards[i]);
     return sum;
 }
 

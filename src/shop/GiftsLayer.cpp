@@ -73,7 +73,7 @@ void GiftsLayer::listGifts() {
 }
 
 Ref<MenuItem> GiftsLayer::addRow(std::string_view face, std::function<void()> onTap) {
-    const auto row = giftsMenu->add(button({face}, std::move(onTap)).anchor(anchor::Top).at(nextRowTop_));
+    auto row = giftsMenu->add(button({face}, std::move(onTap)).anchor(anchor::Top).at(nextRowTop_));
     nextRowTop_.y -= row->height() + RowGap * screen.artScale;
     return row;
 }

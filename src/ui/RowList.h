@@ -23,9 +23,9 @@ public:
     double depth() const { return contentOffset().y + length_ - contentSize().height; }
     static double depthOf(const Node& row) { return -row.y(); }
     /// Scrolls there smoothly, even beyond the list's end.
-    void glideTo(double depth);
+    void glideTo(double wanted);
     /// The same, as far as the list's ends allow.
-    void glideTowards(double depth);
+    void glideTowards(double wanted);
 
 private:
     void hang(const Ref<Node>& row, double gap);

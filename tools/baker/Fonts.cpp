@@ -21,7 +21,7 @@ std::string drawingsOf(const std::vector<Glyph>& glyphs) {
 
 /// Bakes a page of glyphs and, at density 1, the file that describes it.
 Recipe pageRecipe(const std::string& name, int density, std::string ingredients,
-                  std::function<std::pair<Image, std::string>()> make) {
+                  const std::function<std::pair<Image, std::string>()>& make) {
     std::vector<std::string> outputs{pageOf(name)};
     if (density == 1) outputs.push_back(name);
     return {outputs, std::move(ingredients), [=](const fs::path& folder) {

@@ -67,7 +67,7 @@ int Oven::bake(const std::vector<Recipe>& recipes, const std::string& sources) {
 
 void Oven::saveLedger() const {
     std::string lines;
-    for (const auto& [output, made] : ledger_) lines += made + ' ' + output + '\n';
+    for (const auto& [output, made] : ledger_) lines.append(made).append(" ").append(output).append("\n");
     writeFile(folder_ / LedgerFile, lines);
 }
 

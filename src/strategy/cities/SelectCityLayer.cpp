@@ -41,7 +41,7 @@ void SelectCityLayer::rerefreshCity() {
 
 Draft<Node> SelectCityLayer::extraSlotCard(const store::City& slot) {
     const auto openLock = [this, id = slot.id] { runAlertDialog(Alert::UnlockCitySlot, id); };
-    const Draft<Node> card(rules::isSlotOnOffer(slot) ? Ref<Node>(button({art::Card}, openLock)) : picture(art::Card));
+    Draft<Node> card(rules::isSlotOnOffer(slot) ? Ref<Node>(button({art::Card}, openLock)) : picture(art::Card));
     card->add(chainedLock(card->width()).scale(1 / screen.artScale).at(Rect({}, card->contentSize()).centre()));
     return card;
 }

@@ -29,7 +29,8 @@ constexpr Layout ShortLayout{ShortBlock, {98, 105}, {184, 20, 486, 170}};
 constexpr Layout LongLayout{LongBlock, {350, 306}, {34, 24, 632, 208}};
 constexpr Layout SkillLayout{ShortBlock, {90, 105}, {160, 20, 510, 170}};
 
-Draft<Sprite> block(const Layout& layout, const std::string& illustration, Draft<Label> heading, Draft<Label> body) {
+Draft<Sprite> block(const Layout& layout, const std::string& illustration, const Draft<Label>& heading,
+                    const Draft<Label>& body) {
     auto ground = picture(layout.ground);
     const Rect& room = layout.words;
     ground->add(sprite(illustration).at(layout.picture));
