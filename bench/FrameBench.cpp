@@ -2,56 +2,35 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <new>
 
+#include "BusyBoard.h"
+#include "Timing.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
-#include "support/Playing.h"
 
 namespace {
 
+using namespace bench;
 using namespace support;
-
-constexpr int Frames = 600;
 
 thread_local long allocations = 0;
 bool allocatesAtRest = false;
 
-/// Processor time, so that a busy machine doesn't change the figures.
-template <class Work>
-double secondsOf(Work work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
+double secondsOf(const auto& work) {
+    const double start = cpuMilliseconds();
     work();
-    return now() - start;
-}
-
-void openFullBoard(Player& player) {
-    openBoard(player.start(), Sketch{.rows = Picture(board::Side, "r r~ r r r* r r r~"),
-                                     .fires = "66666666",
-                                     .moves = 99,
-                                     .colours = 1,
-                                     .perks = {.oilGauge = 2, .waterGauge = 5}});
-    awaitTurn(player);
-    player.wait(5s);
+    return (cpuMilliseconds() - start) / 1000;
 }
 
 void frameInMidMove(benchmark::State& state) {
     Player player;
-    openFullBoard(player);
+    openBusyBoard(player.start());
     std::vector<engine::Quad> quads;
     double own = 0;
     double drawing = 0;
     for (auto _ : state) {
-        if (playScreen().waitsForMove()) {
-            drawChain(player, {{0, 2}, {7, 2}, {7, 1}, {0, 1}, {0, 0}, {3, 0}});
-            player.release();
-        }
+        keepBoardBusy(player);
         const double work = secondsOf([&] {
             player.engine().update(Player::Frame);
             quads.clear();
@@ -61,13 +40,13 @@ void frameInMidMove(benchmark::State& state) {
         own += work;
         drawing += secondsOf([&] { player.machine.painter.present(player.engine().screenSize(), quads); });
     }
-    state.counters["drawing_us"] = drawing / Frames * 1e6;
+    state.counters["drawing_us"] = drawing / BusyFrames * 1e6;
     state.counters["own_percent"] = own / drawing * 100;
 }
 
 void frameAtRest(benchmark::State& state) {
     Player player;
-    openFullBoard(player);
+    openBusyBoard(player.start());
     engine::Engine& engine = player.engine();
     engine.draw();
     const long before = allocations;
@@ -81,8 +60,8 @@ void frameAtRest(benchmark::State& state) {
     if (allocatesAtRest) state.SkipWithError("a frame at rest allocates");
 }
 
-BENCHMARK(frameInMidMove)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(frameAtRest)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameInMidMove)->Iterations(BusyFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameAtRest)->Iterations(BusyFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

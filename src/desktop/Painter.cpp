@@ -9,24 +9,8 @@
 #include "engine/Errors.h"
 
 namespace desktop {
-namespace {
 
-using engine::Point;
-using engine::Rect;
 using engine::Size;
-
-/// Nearly all art is scaled by 719/720. Down to this scale it is shown as it is, which keeps it sharp.
-constexpr double NaturalScale = 0.998;
-
-Rect around(Point centre, Size size) {
-    return {centre - Point(size.width, size.height) * 0.5, size};
-}
-
-double snapped(double length, int natural) {
-    return length <= natural && length >= natural * NaturalScale ? natural : length;
-}
-
-}  // namespace
 
 Painter::Painter(int width, int height)
     : canvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))), white_(whitePixel) {}
@@ -64,10 +48,7 @@ bool Painter::Stroke::operator==(const Stroke& other) const {
 void Painter::plan(const engine::Quad& quad, Size virtualScreen, std::vector<Stroke>& strokes) {
     const Projection onCanvas(virtualScreen, {0, 0, canvas_->w, canvas_->h});
     const SDL_Rect part = quad.texture ? rounded(quad.source) : SDL_Rect{0, 0, 1, 1};
-    const Size size = onCanvas(quad.size);
-    const Size shown(snapped(std::abs(size.width), part.w), snapped(std::abs(size.height), part.h));
-
-    const SDL_Rect upright = rounded(around(onCanvas(quad.centre), shown));
+    const SDL_Rect upright = onCanvas.upright(quad, part);
     if (quad.colour.alpha == 0 || SDL_RectEmpty(&part) || SDL_RectEmpty(&upright)) return;
 
     const double rotation = std::fmod(quad.rotation, 360);
@@ -80,8 +61,8 @@ void Painter::plan(const engine::Quad& quad, Size virtualScreen, std::vector<Str
 
     if (quad.texture || rotation != 0) {
         const auto& sheet = quad.texture ? static_cast<const Sheet&>(*quad.texture) : white_;
-        const int width = size.width < 0 ? -upright.w : upright.w;
-        const int height = size.height < 0 ? -upright.h : upright.h;
+        const int width = quad.size.width < 0 ? -upright.w : upright.w;
+        const int height = quad.size.height < 0 ? -upright.h : upright.h;
         stroke.cutout = cutouts_.get(sheet, part, width, height, rotation, quad.colour);
     }
     strokes.push_back(std::move(stroke));

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Geometry.h"
+#include "engine/Backend.h"
 
 namespace desktop {
 
@@ -38,6 +38,13 @@ public:
     }
     engine::Size operator()(engine::Size size) const { return {size.width * across_, size.height * down_}; }
 
+    /// The whole pixels that a quad showing `part` would cover if it were not turned.
+    SDL_Rect upright(const engine::Quad& quad, SDL_Rect part) const {
+        const engine::Size size = (*this)(quad.size);
+        const engine::Size shown(snapped(std::abs(size.width), part.w), snapped(std::abs(size.height), part.h));
+        return rounded({(*this)(quad.centre) - engine::Point(shown.width, shown.height) * 0.5, shown});
+    }
+
     /// The pixels of the area that lie within a rectangle of the virtual screen.
     SDL_Rect clip(const engine::Rect& rect) const {
         const engine::Rect pixels((*this)(engine::Point(rect.x, rect.top())), (*this)(rect.size()));
@@ -47,6 +54,13 @@ public:
     engine::Point toVirtual(int x, int y) const { return {(x - area_.x) / across_, (area_.y + area_.h - y) / down_}; }
 
 private:
+    /// Nearly all art is scaled by 719/720. Down to this scale it is shown as it is, which keeps it sharp.
+    static constexpr double NaturalScale = 0.998;
+
+    static double snapped(double length, int natural) {
+        return length <= natural && length >= natural * NaturalScale ? natural : length;
+    }
+
     SDL_Rect area_;
     double across_;
     double down_;

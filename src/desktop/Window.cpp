@@ -28,8 +28,8 @@ public:
         if (!frame) return;
         SDL_Rect area = letterbox(frame->w, frame->h);
         if (area.w < frame->w || area.h < frame->h) SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, 0, 0));
-        // Smooth scaling works only between surfaces of one format.
-        if (SDL_SoftStretchLinear(&canvas(), nullptr, frame, &area) != 0)
+        // Smooth scaling is slow even where it changes nothing, and works only between surfaces of one format.
+        if (area.h == canvas().h || SDL_SoftStretchLinear(&canvas(), nullptr, frame, &area) != 0)
             SDL_BlitScaled(&canvas(), nullptr, frame, &area);
         SDL_UpdateWindowSurface(&window_);
     }
