@@ -51,7 +51,7 @@ void Camera::shoot() {
 
 int Camera::numberOf(const Sheet& sheet) {
     const auto [entry, isNew] = numbers_.emplace(sheet.id(), numbers_.size());
-    if (isNew) save(sheet.pixels(), film::sheetFile(folder_, entry->second));
+    if (isNew) save(sheet.decode(), film::sheetFile(folder_, entry->second));
     return entry->second;
 }
 

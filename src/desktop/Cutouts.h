@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <map>
 
 #include "desktop/Sdl.h"
@@ -8,12 +9,12 @@
 
 namespace desktop {
 
-/// A texture in main memory, decoded when it is first drawn.
+/// A texture that is decoded only while something is being cut out of it.
 class Sheet final : public engine::Texture {
 public:
     explicit Sheet(std::function<engine::Pixels()> decode) : decode_(std::move(decode)) {}
 
-    const engine::Pixels& pixels() const;
+    engine::Pixels decode() const { return decode_(); }
     /// Unlike its address, this is never used again.
     int id() const { return id_; }
 
@@ -22,7 +23,6 @@ private:
 
     int id_ = nextId_++;
     std::function<engine::Pixels()> decode_;
-    mutable engine::Pixels pixels_;
 };
 
 /// A part of a sheet just as it is shown, but for its opacity.
@@ -33,10 +33,20 @@ class Cutouts {
 public:
     /// A negative width or height mirrors the part.
     Cutout get(const Sheet& sheet, SDL_Rect part, int width, int height, double rotation, engine::Colour tint);
-    /// Drops the cutouts that nobody holds, once they take up too much room.
+    /// Drops the cutouts that nobody holds, and the sheets longest unused, once they take up too much room.
     void trim();
 
 private:
+    struct Decoded {
+        int sheetId;
+        engine::Pixels pixels;
+    };
+
+    const engine::Pixels& pixelsOf(const Sheet& sheet);
+    void trimCutouts();
+    void trimSheets();
+
+    std::list<Decoded> decoded_;  ///< The one last used is first.
     std::map<std::pair<std::array<int, 10>, double>, Cutout> cutouts_;
 };
 

@@ -9,11 +9,13 @@
 namespace desktop {
 
 engine::Pixels decodePicture(const std::filesystem::path& file) {
-    const Owned<SDL_Surface> loaded(hushed([&] { return IMG_Load(file.c_str()); }));
+    Owned<SDL_Surface> loaded(hushed([&] { return IMG_Load(file.c_str()); }));
     if (!loaded) throw engine::FatalError(file, "this picture is missing or damaged");
-    const auto converted = own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    const auto* rgba = static_cast<const Uint8*>(converted->pixels);
-    return {converted->w, converted->h, {rgba, rgba + converted->pitch * converted->h}};
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        loaded = own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    const auto* rgba = static_cast<const Uint8*>(loaded->pixels);
+    return {loaded->w, loaded->h, {rgba, rgba + loaded->pitch * loaded->h}};
 }
 
 engine::Pixels whitePixel() {

@@ -31,12 +31,27 @@ Uint32 premultiplied(engine::Colour colour) {
            scaled(colour.blue);
 }
 
-/// Every channel times its pixel's factor. Every other byte is masked out, to give each product room.
-Batch scaled(Batch pixels, Batch factors) {
+/// Blue and red times the halves of `even`, green and alpha times those of `odd`. Every other byte is masked out, to
+/// give each product room.
+Batch scaled(Batch pixels, Batch even, Batch odd) {
     using Halves [[gnu::vector_size(16)]] = Uint16;
     const auto channels = std::bit_cast<Halves>(pixels);
-    const auto factor = std::bit_cast<Halves>(factors | factors << 16);
-    return std::bit_cast<Batch>((channels & 0xff) * factor >> 8 | ((channels >> 8) * factor & 0xff00));
+    return std::bit_cast<Batch>((channels & 0xff) * std::bit_cast<Halves>(even) >> 8 |
+                                ((channels >> 8) * std::bit_cast<Halves>(odd) & 0xff00));
+}
+
+/// Every channel times its pixel's factor.
+Batch scaled(Batch pixels, Batch factors) {
+    factors |= factors << 16;
+    return scaled(pixels, factors, factors);
+}
+
+/// From a sheet's bytes to a surface's pixels.
+Batch premultiplied(Batch rgba, engine::Colour tint) {
+    const Batch rgb = (rgba & 0xff) << 16 | (rgba & 0xff00) | (rgba >> 16 & 0xff);
+    const Batch tinted = scaled(rgb, Batch{} + ((tint.red + 1u) << 16 | (tint.blue + 1u)), Batch{} + (tint.green + 1u));
+    const Batch alpha = rgba >> AlphaShift;
+    return scaled(tinted, alpha + 1) | alpha << AlphaShift;
 }
 
 Uint32 mixed(Uint32 first, Uint32 second, Uint32 fraction) {
@@ -47,24 +62,29 @@ Uint32 mixed(Uint32 first, Uint32 second, Uint32 fraction) {
     return (mix(0) >> 8 & EveryOther) | (mix(8) & ~EveryOther);
 }
 
-Batch load(const Uint32* pixels, int count) {
+Batch load(const void* pixels, int count) {
     Batch batch{};
     std::memcpy(&batch, pixels, count * sizeof(Uint32));
     return batch;
 }
 
+void store(Uint32* pixels, Batch batch, int count) {
+    std::memcpy(pixels, &batch, count * sizeof(Uint32));
+}
+
+/// Calls `work(x, count)` for whole batches, and then for each pixel that is left.
+void inBatches(int x, int end, auto work) {
+    for (; x + BatchSize <= end; x += BatchSize) work(x, BatchSize);
+    for (; x < end; ++x) work(x, 1);
+}
+
 /// `source(x, y, count)` gives the pixels to lay over that place of the canvas.
 void cover(SDL_Surface& canvas, SDL_Rect area, auto source) {
     for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = at(canvas, 0, y);
-        const auto coverBatch = [&](int x, int count) {
+        inBatches(area.x, area.x + area.w, [&, row = at(canvas, 0, y)](int x, int count) {
             const Batch top = source(x, y, count);
-            const Batch result = top + scaled(load(row + x, count), Whole - (top >> AlphaShift));
-            std::memcpy(row + x, &result, count * sizeof(Uint32));
-        };
-        int x = area.x;
-        for (; x + BatchSize <= area.x + area.w; x += BatchSize) coverBatch(x, BatchSize);
-        for (; x < area.x + area.w; ++x) coverBatch(x, 1);
+            store(row + x, top + scaled(load(row + x, count), Whole - (top >> AlphaShift)), count);
+        });
     }
 }
 
@@ -75,16 +95,18 @@ Owned<SDL_Surface> cropped(const engine::Pixels& pixels, SDL_Rect part, bool mir
     const auto pick = [](int step, int first, int count, bool mirror, int limit) {
         return std::clamp(first + std::clamp(mirror ? count - 1 - step : step, 0, count - 1), 0, limit - 1);
     };
-    const auto tinted = [](Uint32 value, Uint32 by) { return static_cast<Uint8>(value * (by + 1) / Whole); };
+    // Where in a row each pixel starts, up to the end of the last batch.
+    std::vector<int> offsets(result->w + BatchSize);
+    for (int x = 0; int& offset : offsets)
+        offset = pick(x++, part.x, part.w, mirrorAcross, pixels.width) * sizeof(Uint32);
+
     for (int y = 0; y < result->h; ++y) {
         const Uint8* row =
             &pixels.rgba[pick(y, part.y, part.h, mirrorDown, pixels.height) * pixels.width * sizeof(Uint32)];
-        Uint32* to = at(*result, 0, y);
-        for (int x = 0, width = result->w, limit = pixels.width; x < width; ++x) {
-            const Uint8* from = row + pick(x, part.x, part.w, mirrorAcross, limit) * sizeof(Uint32);
-            to[x] = premultiplied(
-                {tinted(from[0], tint.red), tinted(from[1], tint.green), tinted(from[2], tint.blue), from[3]});
-        }
+        const auto pixel = [row, offset = offsets.data()](int x) { return load(row + offset[x], 1)[0]; };
+        inBatches(0, result->w, [&, to = at(*result, 0, y)](int x, int count) {
+            store(to + x, premultiplied(Batch{pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3)}, tint), count);
+        });
     }
     return result;
 }

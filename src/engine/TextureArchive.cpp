@@ -1,8 +1,8 @@
 #include "engine/TextureArchive.h"
 
+#include <libdeflate.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
-#include <zlib.h>
 
 #include <charconv>
 #include <cstring>
@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view Magic = "BBTX";
 constexpr int LongestSide = 8192;
+constexpr int CompressionLevel = 6;
 
 /// An archive is the magic, this seal, and the encrypted `Dimensions` and compressed rows.
 struct Seal {
@@ -28,6 +29,12 @@ struct Dimensions {
 };
 
 enum Direction { Decrypt, Encrypt };
+
+template <class Object>
+std::unique_ptr<Object, void (*)(Object*)> owned(Object* made, void (*release)(Object*)) {
+    if (!made) throw std::bad_alloc();
+    return {made, release};
+}
 
 unsigned char* bytesOf(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
@@ -53,8 +60,7 @@ bool crypt(Direction direction, std::string& data, const ArchiveKey& key, Seal& 
     std::array<unsigned char, 16> keyBytes{};
     for (std::size_t i = 0; i < keyBytes.size(); ++i) keyBytes[i] = key[i / 4] >> (24 - 8 * (i % 4));
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+    const auto owner = owned(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* cipher = owner.get();
     const auto exchangeTag = [&](int way) { return EVP_CIPHER_CTX_ctrl(cipher, way, sizeof seal.tag, &seal.tag); };
     int length = 0;
@@ -71,11 +77,19 @@ std::optional<Pixels> inflatePixels(std::string_view payload) {
         return std::nullopt;
     }
     Pixels pixels{size->width, size->height, std::vector<std::uint8_t>(4UL * size->width * size->height)};
-    uLongf length = pixels.rgba.size();
-    const int result =
-        uncompress(pixels.rgba.data(), &length, reinterpret_cast<const Bytef*>(payload.data()), payload.size());
-    if (result != Z_OK || length != pixels.rgba.size()) return std::nullopt;
+    const auto inflater = owned(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    const auto result = libdeflate_zlib_decompress(inflater.get(), payload.data(), payload.size(), pixels.rgba.data(),
+                                                   pixels.rgba.size(), nullptr);
+    if (result != LIBDEFLATE_SUCCESS) return std::nullopt;
     return pixels;
+}
+
+std::string deflatePixels(const Pixels& pixels) {
+    const auto deflater = owned(libdeflate_alloc_compressor(CompressionLevel), libdeflate_free_compressor);
+    std::string rows(libdeflate_zlib_compress_bound(deflater.get(), pixels.rgba.size()), '\0');
+    rows.resize(
+        libdeflate_zlib_compress(deflater.get(), pixels.rgba.data(), pixels.rgba.size(), rows.data(), rows.size()));
+    return toBytes(Dimensions{pixels.width, pixels.height}) + rows;
 }
 
 }  // namespace
@@ -92,10 +106,7 @@ ArchiveKey parseArchiveKey(std::string_view hex) {
 }
 
 std::string writeArchive(const Pixels& pixels, const ArchiveKey& key) {
-    uLongf length = compressBound(pixels.rgba.size());
-    std::string rows(length, '\0');
-    compress2(bytesOf(rows), &length, pixels.rgba.data(), pixels.rgba.size(), Z_BEST_SPEED);
-    std::string payload = toBytes(Dimensions{pixels.width, pixels.height}) + rows.substr(0, length);
+    std::string payload = deflatePixels(pixels);
 
     // A nonce made from the contents differs between archives and keeps the build reproducible.
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};

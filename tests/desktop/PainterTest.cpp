@@ -111,6 +111,31 @@ TEST_F(Painting, RepaintingWhatChangedLooksLikePaintingAfresh) {
     }
 }
 
+TEST_F(Painting, OnlyRecentSheetsStayDecodedAndTheOthersComeBackWhenNeeded) {
+    constexpr int SheetSide = 1000;
+    int decodings = 0;
+    std::vector<std::unique_ptr<Texture>> sheets(20);
+    for (auto& sheet : sheets) {
+        sheet = painter.createTexture([&] {
+            ++decodings;
+            return Pixels{SheetSide, SheetSide, std::vector<Uint8>(4 * SheetSide * SheetSide, 255)};
+        });
+    }
+    const auto decodingsToShow = [&](const Texture& sheet, int column) {
+        decodings = 0;
+        painter.present(Screen, std::array{Quad{&sheet, {column, 0, 9, 9}, {50, 50}, Screen, 0, White, Everywhere}});
+        EXPECT_EQ(pixel(50, 50), Snow);
+        return decodings;
+    };
+
+    decodingsToShow(*sheets[0], 0);
+    for (int index = 1; index < std::ssize(sheets); ++index) {
+        EXPECT_EQ(decodingsToShow(*sheets[index], 0), 1);
+        EXPECT_EQ(decodingsToShow(*sheets[0], index), 0);
+    }
+    EXPECT_EQ(decodingsToShow(*sheets[1], 1), 1);
+}
+
 TEST_F(Painting, ASavedFrameReadsBackAndADamagedFileIsNamed) {
     const support::TemporaryFolder folder;
     const auto file = folder.path() / "frame.png";

@@ -37,8 +37,8 @@ Desk::Desk()
 void Desk::stroke(const std::vector<engine::Point>& path) const {
     std::vector<std::string> command{variable_, "xdotool"};
     for (const engine::Point& point : path) {
-        command.insert(command.end(), {"mousemove", fmt::format("{:.0f}", point.x),
-                                       fmt::format("{:.0f}", point.y + WindowTop)});
+        command.insert(command.end(),
+                       {"mousemove", fmt::format("{:.0f}", point.x), fmt::format("{:.0f}", point.y + WindowTop)});
         if (&point == &path.front()) command.insert(command.end(), {"mousedown", "1"});
     }
     command.insert(command.end(), {"mouseup", "1"});

@@ -1,5 +1,7 @@
 #include "window/Rehearsal.h"
 
+#include <utility>
+
 #include "support/Newcomer.h"
 #include "support/Playing.h"
 
@@ -47,12 +49,14 @@ std::vector<Cue> rehearseFirstLevel() {
     player.start();
     std::vector<Cue> cues;
     const auto note = [&](const std::function<void()>& deed) { cues.push_back(cueFor(player, deed)); };
+    const auto goOn = [&] { Newcomer(player).act(); };
 
     // The tutorial lets go only once the second level has begun.
-    while (!isPlayingSecondLevel()) note([&] { Newcomer(player).act(); });
+    while (!isPlayingSecondLevel()) note(goOn);
     note([&] { player.tap(Pause); });
     note([&] { player.tap(Leave); });
     note([&] { player.tap(art::Ok); });
+    while (showing<BaseDialog>()) note(goOn);
     note([&] { player.scrollTo(BaseLayer::current()->bottomBar().item(ScreenId::Settings)); });
     note([&] { player.tap(ScreenId::Settings); });
     note([&] { player.tap(Quit); });
