@@ -74,7 +74,7 @@ void visitScreens(Tourist& tourist) {
     visit("exploration", [] { return ScreenId::Exploration; });
     visit("gifts", [] { return ScreenId::Gifts; });
     visit("settings", [] { return ScreenId::Settings; });
-    visitDialog("help", [](BaseLayer&) { return routes.help(*find<SettingLayer>(), 1); });
+    visitDialog("help", [](BaseLayer&) { return routes.help(*find<SettingLayer>(), HelpTab::Play); });
     visitDialog("diamonds", routes.diamondShop);
     visitDialog("gold", [](BaseLayer& screen) { return routes.goldExchange(screen, ExchangeReason::Asked); });
     visit("level-start", [&] { return RestartGame::scene(lastLevel); });
