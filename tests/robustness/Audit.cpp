@@ -11,7 +11,8 @@
 #include "shell/store/Player.h"
 #include "shell/store/Sql.h"
 #include "shell/store/Upgrades.h"
-#include "ui/BaseLayer.h"
+#include "shop/EverydayGifts.h"
+#include "support/Looking.h"
 
 namespace robustness {
 namespace {
@@ -85,6 +86,7 @@ public:
         compare("gold shown", shown(layer->headBar().labelOf(Currency::Gold)), State::gold());
         compare("diamonds shown", shown(layer->headBar().labelOf(Currency::Diamonds)), State::diamonds());
         compare("upgrades badge", shown(layer->bottomBar().badge(ScreenId::Upgrades)), State::updateGradeNum);
+        if (support::showing<EverydayGifts>()) return;  // It updates the badge when it closes.
         compare("gifts badge", shown(layer->bottomBar().badge(ScreenId::Gifts)), State::giftsNum);
     }
 

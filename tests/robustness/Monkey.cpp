@@ -1,9 +1,8 @@
 #include "robustness/Monkey.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/TouchDispatcher.h"
 #include "shell/bridge/PayCodes.h"
+#include "shop/PurchaseFlow.h"
 #include "support/Playing.h"
 
 namespace robustness {
@@ -14,6 +13,17 @@ using namespace support;
 
 constexpr std::array<Seconds, 8> Pauses{0s, Player::Frame, 0.05s, 0.15s, 0.3s, 0.6s, 1s, 2s};
 constexpr std::array<Seconds, 7> ClockJumps{1min, 4min, 1h, 25h, 24h * 40, -10min, -25h};
+
+bool isOnABar(const MenuItem& button) {
+    BaseLayer* const layer = BaseLayer::current();
+    if (!layer || !layer->hasBars()) return false;
+    const bool onTop = button.parent()->parent() == layer && button.y() > screen.top - layer->headBar().height();
+    return onTop || button.parent() == layer->bottomBar().item(ScreenId::LevelMap).parent();
+}
+
+bool isInMidGame() {
+    return showing<OperateMainLayer>() && !showing<BaseDialog>();
+}
 
 }  // namespace
 
@@ -27,17 +37,20 @@ void Monkey::romp(int moves) {
         std::size_t weight;
     };
     static constexpr Habit Habits[]{
-        {&Monkey::tapButton, 220},     {&Monkey::tapTwice, 40},        {&Monkey::tapTwoButtons, 30},
-        {&Monkey::tapAnywhere, 30},    {&Monkey::tapSpotlight, 20},    {&Monkey::hold, 15},
-        {&Monkey::drag, 30},           {&Monkey::scribbleOnBoard, 40}, {&Monkey::playSensibly, 15},
-        {&Monkey::pressBack, 8},       {&Monkey::cancelTouch, 8},      {&Monkey::visitBackground, 6},
-        {&Monkey::stall, 4},           {&Monkey::setClock, 5},         {&Monkey::changeBilling, 6},
-        {&Monkey::answerPurchase, 12}, {&Monkey::restart, 1},
+        {&Monkey::tapButton, 200},     {&Monkey::tapTwice, 40},      {&Monkey::tapTwoButtons, 30},
+        {&Monkey::tapAnywhere, 20},    {&Monkey::tapSpotlight, 20},  {&Monkey::changeScreen, 20},
+        {&Monkey::hold, 15},           {&Monkey::drag, 30},          {&Monkey::scribbleOnBoard, 40},
+        {&Monkey::playSensibly, 30},   {&Monkey::pressBack, 5},      {&Monkey::cancelTouch, 8},
+        {&Monkey::visitBackground, 6}, {&Monkey::stall, 4},          {&Monkey::setClock, 5},
+        {&Monkey::changeBilling, 6},   {&Monkey::answerPurchase, 8}, {&Monkey::restart, 1},
     };
     std::vector<void (Monkey::*)()> choices;
     for (const Habit& habit : Habits) choices.insert(choices.end(), habit.weight, habit.move);
 
     for (; moves > 0; --moves) {
+        // Left to chance alone, it would spend its life in the pause dialog or waiting for the billing service.
+        if (isInMidGame() && dice_.oneIn(2)) dice_.oneIn(4) ? playSensibly() : scribbleOnBoard();
+        if (showing<PurchaseFlow>() && dice_.oneIn(2)) answerPurchase();
         (this->*dice_.among(choices))();
         pause();
         if (player_.host().exitAsked()) restart();
@@ -74,6 +87,14 @@ void Monkey::tapSpotlight() {
     player_.tapSpotlight(0s);
 }
 
+void Monkey::changeScreen() {
+    constexpr std::array Screens{ScreenId::LevelMap, ScreenId::Upgrades, ScreenId::Cities,      ScreenId::Cities,
+                                 ScreenId::Guards,   ScreenId::Guards,   ScreenId::Exploration, ScreenId::Gifts};
+    BaseLayer* const layer = BaseLayer::current();
+    if (!layer || !layer->hasBars()) return tapButton();
+    player_.tap(layer->bottomBar().item(dice_.among(Screens)).worldBox().centre(), 0s);
+}
+
 /// The finger stays down through whatever comes next, or lifts after a while.
 void Monkey::hold() {
     player_.press(someButton());
@@ -102,11 +123,8 @@ void Monkey::scribbleOnBoard() {
 
 /// So that lessons get followed, and games won and lost.
 void Monkey::playSensibly() {
-    const bool inGame = showing<OperateMainLayer>();
-    for (std::size_t acts = dice_.below(inGame ? 100 : 4); acts > 0; --acts) {
-        if (inGame && showing<BaseDialog>()) return;
-        newcomer_.act();
-    }
+    if (showing<BaseDialog>() || litSpotlight()) return newcomer_.act();
+    for (std::size_t acts = dice_.below(80); acts > 0 && isInMidGame(); --acts) newcomer_.act();
 }
 
 void Monkey::pressBack() {
@@ -151,10 +169,7 @@ void Monkey::answerPurchase() {
 }
 
 void Monkey::restart() {
-    std::vector<std::weak_ptr<Node>> nodes;
-    for (Node* node : shownNodes()) nodes.push_back(node->weak_from_this());
     player_.quit();
-    EXPECT_TRUE(std::ranges::all_of(nodes, &std::weak_ptr<Node>::expired)) << "A node outlives the game";
     if (dice_.oneIn(2)) setClock();
     player_.start();
     changeBilling();
@@ -164,20 +179,24 @@ Point Monkey::somewhere() {
     return {dice_.between(screen.left, screen.right), dice_.between(screen.bottom, screen.top)};
 }
 
-/// Now and then one that is switched off or covered. The bottom bar is chosen less often, so that a visit lasts.
+/// The less a kind of button has been chosen, the likelier it is, so that the monkey gets into every corner. Now and
+/// then it is one that is switched off or covered.
 Point Monkey::someButton() {
     const bool any = dice_.oneIn(10);
-    BaseLayer* const layer = BaseLayer::current();
-    const Node* spared = layer && layer->hasBars() && !dice_.oneIn(3)  //
-                             ? layer->bottomBar().item(ScreenId::LevelMap).parent()
-                             : nullptr;
-    std::vector<Point> places;
+    const bool sparesBars = !dice_.oneIn(6);
+    std::map<std::string, std::vector<Point>> places;
     for (const MenuItem* button : findAll<MenuItem>()) {
         const Point place = button->worldBox().centre();
-        if (!Rect({}, screen.size).contains(place) || button->parent() == spared) continue;
-        if (any || (button->isEnabled() && TouchDispatcher::canReach(*button))) places.push_back(place);
+        if (!Rect({}, screen.size).contains(place) || (sparesBars && isOnABar(*button))) continue;
+        if (any || (button->isEnabled() && TouchDispatcher::canReach(*button)))
+            places[button->picture()].push_back(place);
     }
-    return places.empty() ? somewhere() : dice_.among(places);
+    std::map<double, std::string> ranking;
+    for (const auto& kind : places) ranking[dice_.between(0, 1 + timesChosen_[kind.first])] = kind.first;
+    if (ranking.empty()) return somewhere();
+    const std::string& picture = ranking.begin()->second;
+    ++timesChosen_[picture];
+    return dice_.among(places[picture]);
 }
 
 void Monkey::pause() {

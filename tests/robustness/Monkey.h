@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "robustness/Dice.h"
 #include "support/Newcomer.h"
 
@@ -22,6 +24,7 @@ private:
     void tapTwoButtons();
     void tapAnywhere();
     void tapSpotlight();
+    void changeScreen();
     void hold();
     void drag();
     void scribbleOnBoard();
@@ -42,6 +45,7 @@ private:
     support::Player& player_;
     Dice& dice_;
     support::Newcomer newcomer_{player_};
+    std::map<std::string, int> timesChosen_;
     /// Some monkeys never pay, or they would all be rich.
     const bool pays_ = dice_.oneIn(3);
 };

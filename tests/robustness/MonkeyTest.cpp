@@ -15,29 +15,52 @@ namespace {
 using namespace game;
 using namespace support;
 
-constexpr int Rounds = 10;
-constexpr int MovesInARound = 100;
+constexpr int Rounds = 50;
+constexpr int MovesInARound = 20;
 
-/// Whether the bottom bar gives way under a finger, unless a dialog or a lesson is rightly in the way.
-bool barAnswers(Player& player) {
+bool givesWay(Player& player, const MenuItem& button) {
+    const std::string atRest = button.picture();
+    player.press(button.worldBox().centre());
+    const bool pressed = button.picture() != atRest;
+    player.engine().touchCancelled();
+    return pressed;
+}
+
+/// Whether the board or the bottom bar takes a finger, unless a dialog or a lesson is rightly in the way.
+bool takesInput(Player& player) {
     BaseLayer* const layer = BaseLayer::current();
-    if (!layer || !layer->hasBars() || showing<BaseDialog>() || litSpotlight()) return true;
-    return std::ranges::any_of(std::array{ScreenId::Cities, ScreenId::Guards}, [&](ScreenId id) {
-        const MenuItem& button = layer->bottomBar().item(id);
-        const std::string atRest = button.picture();
-        player.press(button.worldBox().centre());
-        const bool pressed = button.picture() != atRest;
-        player.engine().touchCancelled();
-        return pressed;
-    });
+    if (showing<BaseDialog>() || litSpotlight()) return true;
+    if (showing<OperateMainLayer>()) return playScreen().waitsForMove();
+    if (!layer || !layer->hasBars()) return director().takesInput();
+    return givesWay(player, layer->bottomBar().item(ScreenId::Cities)) ||
+           givesWay(player, layer->bottomBar().item(ScreenId::Guards));
 }
 
 void expectOrderAtRest(Player& player) {
-    player.wait(3s);
-    for (int second = 0; second < 15 && !(contradictions().empty() && barAnswers(player)); ++second) player.wait(1s);
-    EXPECT_THAT(contradictions(), testing::IsEmpty());
-    EXPECT_TRUE(barAnswers(player));
+    const auto isInOrder = [&] { return takesInput(player) && contradictions().empty(); };
+    for (int second = 0; second < 60; ++second) {
+        player.wait(1s);
+        if (isInOrder()) return;
+    }
+    ADD_FAILURE() << (takesInput(player) ? testing::PrintToString(contradictions()) : "The screen takes no input");
 }
+
+/// Watches for nodes that keep themselves alive. The address sanitizer finds those by itself, and a weak share would
+/// hide a use after free from it.
+class LeakWatch {
+public:
+    void noteShownNodes() {
+#ifndef __SANITIZE_ADDRESS__
+        for (Node* node : shownNodes()) nodes_.push_back(node->weak_from_this());
+#endif
+    }
+    bool allAreGone() const {
+        return std::ranges::all_of(nodes_, &std::weak_ptr<Node>::expired);
+    }
+
+private:
+    std::vector<std::weak_ptr<Node>> nodes_;
+};
 
 /// Nobody is stuck who can, without quitting, finish whatever is on the screen and make a move in a new game.
 void expectAWayOn(Player& player, Monkey& monkey, Dice& dice) {
@@ -56,13 +79,18 @@ void expectAWayOn(Player& player, Monkey& monkey, Dice& dice) {
 
 void letLoose(Player& player, Dice& dice) {
     Monkey monkey(player, dice);
-    for (int round = 0; round < Rounds && !testing::Test::HasFailure(); ++round) {
+    LeakWatch leaks;
+    for (int round = 0; round < Rounds; ++round) {
         monkey.romp(MovesInARound);
+        leaks.noteShownNodes();
         monkey.letGo();
         expectOrderAtRest(player);
-        if (!testing::Test::HasFailure() && dice.oneIn(3)) expectAWayOn(player, monkey, dice);
+        if (dice.oneIn(30)) expectAWayOn(player, monkey, dice);
+        if (testing::Test::HasFailure()) return;
     }
     player.engine().draw();
+    player.restart();
+    EXPECT_TRUE(leaks.allAreGone());
 }
 
 /// `prepare` takes a first start to where the monkey begins. A failure leaves its last picture in the gallery.
