@@ -108,8 +108,13 @@ void tryMonkeys(int count, const std::function<void(Player&, Dice&)>& prepare) {
 }
 
 TEST(Monkeys, BreakNothingInTheTutorial) {
-    constexpr std::array LevelsBeforeLessons{0, 0, 3, 8, 12, 14, 15, 19, 23, 24, 24, 25, 30, 31, 31, 33, 35};
-    tryMonkeys(2, [&](Player& player, Dice& dice) { Newcomer(player).playThrough(dice.among(LevelsBeforeLessons)); });
+    constexpr int SpotlightsInAll = 115;
+    tryMonkeys(2, [](Player& player, Dice& dice) {
+        int toFollow = dice.oneIn(10) ? 0 : static_cast<int>(dice.below(SpotlightsInAll));
+        Newcomer newcomer(player);
+        newcomer.onSpotlight = [&](const Spotlight&) { --toFollow; };
+        newcomer.playUntil([&] { return toFollow == 0 || !GlobalSchedule::isRawRecruit; }, 20000);
+    });
 }
 
 TEST(Monkeys, BreakNothingInMidCareer) {

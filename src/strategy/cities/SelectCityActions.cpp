@@ -4,6 +4,7 @@
 #include "rules/Prices.h"
 #include "rules/Tasks.h"
 #include "shell/bridge/networkUtil.h"
+#include "shell/store/Database.h"
 #include "strategy/cities/SelectCityLayer.h"
 #include "strategy/cities/Shows.h"
 #include "strategy/guards/GuardManageLayer.h"
@@ -83,9 +84,11 @@ void SelectCityLayer::beginTaskCallback(int cityId) {
 }
 
 void SelectCityLayer::autoTaskCallback(int cityId) {
-    lesson_->next();
     reportAutoTask(cityId, Milestone::Begun);
-    const rules::AutoTask task = rules::startAutoTask(cityId);
+    const rules::AutoTask task = store::transaction([&] {
+        lesson_->next();
+        return rules::startAutoTask(cityId);
+    });
     if (task.outcome == rules::AutoTask::Outcome::Started) return autoTaskRunAction(cityId, task.team);
     runAlertDialog(alertFor(task.outcome), 0, task.exhaustedGuardId);
     reportAutoTask(cityId, Milestone::Failed, static_cast<int>(task.outcome));

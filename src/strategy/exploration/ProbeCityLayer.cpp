@@ -5,6 +5,7 @@
 #include "rules/Prices.h"
 #include "rules/Recruits.h"
 #include "shell/bridge/networkUtil.h"
+#include "shell/store/Database.h"
 
 namespace game {
 namespace {
@@ -109,14 +110,16 @@ void ProbeCityLayer::showFind(const rules::Find& find) {
 
 void ProbeCityLayer::menuEnt2Callback() {
     using enum rules::Placement::Outcome;
-    const rules::Placement placement = rules::placeCity(*panel_->foundCity());
-    if (placement.outcome == Placed) {
-        panel_->showIdle();
-        rows_.at(placement.positionId)->refresh();
-    } else {
-        runAlertDialog(placement.outcome == NextPositionLocked ? Alert::NoOpenPosition : Alert::AllPositionsTaken);
-    }
-    lesson_->next();
+    store::transaction([this] {
+        const rules::Placement placement = rules::placeCity(*panel_->foundCity());
+        if (placement.outcome == Placed) {
+            panel_->showIdle();
+            rows_.at(placement.positionId)->refresh();
+        } else {
+            runAlertDialog(placement.outcome == NextPositionLocked ? Alert::NoOpenPosition : Alert::AllPositionsTaken);
+        }
+        lesson_->next();
+    });
 }
 
 void ProbeCityLayer::cityBeginCallBack(int positionId) {
