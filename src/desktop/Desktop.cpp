@@ -5,6 +5,7 @@
 
 #include "desktop/FolderLock.h"
 #include "desktop/FrameLoop.h"
+#include "desktop/Interrupts.h"
 #include "desktop/Speaker.h"
 #include "engine/Errors.h"
 
@@ -37,6 +38,7 @@ void play(engine::Application& application, const std::filesystem::path& assetFo
     if (lock.refused()) throw std::runtime_error("the game is already running with " + playerFolder.string());
 
     const Display display;
+    const Interrupts interrupts(FrameLoop::quit);
     Window window(assetFolder / IconFile);
     Speaker speaker(report);
     const SystemClock clock;

@@ -82,6 +82,7 @@ Owned<SDL_Window> openWindow(Uint32 flags) {
 
 Display::Display() {
     SDL_SetHint(SDL_HINT_APP_NAME, GameTitle);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

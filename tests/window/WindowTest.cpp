@@ -89,7 +89,13 @@ TEST_F(RealGame, ALevelPassedWithTheMouseIsStillPassedAfterQuitting) {
     remove(journal);
     Child second(launcher(desk.variable()));
     EXPECT_TRUE(logsInAtLevel(1));
+
+    // At rest on its title the game sleeps for a minute at a time, and must still hear that it is to end.
+    ASSERT_TRUE(comesTrue([&] { return isDue(0); }));
+    std::this_thread::sleep_for(1s);
+    const auto asked = steady_clock::now();
     EXPECT_EQ(second.stop(), EXIT_SUCCESS);
+    EXPECT_LT(steady_clock::now() - asked, 50s);
 }
 
 TEST_F(RealGame, WithoutADisplayItSaysSoAndFails) {
