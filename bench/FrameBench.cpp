@@ -29,7 +29,7 @@ void frameInMidMove(benchmark::State& state) {
     std::vector<engine::Quad> quads;
     double own = 0;
     double drawing = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         keepBoardBusy(player);
         const double work = secondsOf([&] {
             player.engine().update(Player::Frame);
@@ -50,7 +50,7 @@ void frameAtRest(benchmark::State& state) {
     engine::Engine& engine = player.engine();
     engine.draw();
     const long before = allocations;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         engine.update(Player::Frame);
         engine.draw();
     }

@@ -120,5 +120,5 @@ const std::map<std::string_view, void (*)(Tourist&)> Tours{
 
 void desktop::FrameLoop::run() {
     bench::Tourist tourist(engine_);
-    bench::Tours.at(std::getenv("BENCH_TOUR"))(tourist);
+    if (const char* name = std::getenv("BENCH_TOUR")) bench::Tours.at(name)(tourist);
 }

@@ -155,9 +155,9 @@ Owned<SDL_Surface> cutOut(const engine::Pixels& pixels, SDL_Rect part, int width
 
 SDL_Point turningMargin(int width, int height, double degrees) {
     if (degrees == 0) return {0, 0};
-    const auto [cosine, sine] = direction(degrees);
+    const engine::Point way = direction(degrees);
     const auto margin = [&](int along, int athwart) {
-        return static_cast<int>(std::ceil((along * std::abs(cosine) + athwart * std::abs(sine) - along) / 2)) + 1;
+        return static_cast<int>(std::ceil((along * std::abs(way.x) + athwart * std::abs(way.y) - along) / 2)) + 1;
     };
     return {margin(width, height), margin(height, width)};
 }

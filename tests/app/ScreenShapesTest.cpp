@@ -16,7 +16,6 @@ using namespace support;
 constexpr auto TitleButton = "kaishi.png";
 constexpr auto LeaveStart = "data_img_09_08.png";
 constexpr auto Swap = "data_img_09_05.png";
-constexpr auto Pause = "img_data_2009_04.png";
 constexpr auto ClosePack = "data/lb/gb1.png";
 /// It is pinned to the corner of its prop's button.
 constexpr auto PropBadge = "img_data_2009_07.png";
@@ -107,7 +106,7 @@ TEST_P(ScreenShapes, EveryButtonIsInReachAndClearOfTheOthers) {
     see("start-team").tap(Swap);
     see("team-swap");
     startLevel();
-    see("play").tap(Pause);
+    see("play").tap(PauseButton);
     see("pause");
     startLevel();
     loseQuickly(player);

@@ -15,8 +15,6 @@ constexpr auto PlayButton = "kaishi.png";
 constexpr auto Start = "data_img_09_06.png";
 constexpr auto Star = "data_img_97_02.png";
 constexpr auto Retry = "data_img_98_13.png";
-constexpr auto Pause = "img_data_2009_04.png";
-constexpr auto Leave = "data_img_13_08.png";
 
 class FirstLevels : public GameTest {
 protected:
@@ -58,7 +56,7 @@ TEST_F(FirstLevels, WinsSurviveALossALeavingAndARestart) {
     }
 
     start(4);
-    player.tap(Pause).shoot("pause-over-level").tap(Leave).tap(art::Ok);
+    player.tap(PauseButton).shoot("pause-over-level").tap(LeaveButton).tap(art::Ok);
     EXPECT_TRUE(showing<LevelLayer>());
 
     const std::vector<store::Level> before = store::levels();

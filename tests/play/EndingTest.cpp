@@ -13,7 +13,6 @@ using namespace support;
 
 constexpr auto Continue = "data_img_13_04.png";
 constexpr auto Restart = "data_img_13_06.png";
-constexpr auto Leave = "data_img_13_08.png";
 const board::Cells Pair{{1, 0}, {0, 0}};
 
 class Ending : public PlayTest {
@@ -119,7 +118,7 @@ TEST_F(Ending, ThePauseLeadsBackToTheGameToARestartOrToTheMap) {
     // In the middle of a move, with everything in the air.
     begin(showpiece(), {.targetId = 41});
     drawChain(player, {{3, 5}, {3, 4}, {5, 4}, {5, 0}});
-    player.release().tap(PauseButton, 0, 0.7s).tap(Leave, 0, 0.7s).tap(art::Ok);
+    player.release().tap(PauseButton, 0, 0.7s).tap(LeaveButton, 0, 0.7s).tap(art::Ok);
     EXPECT_TRUE(showing<LevelLayer>());
 }
 

@@ -5,7 +5,6 @@
 
 namespace support {
 
-inline constexpr auto PauseButton = "img_data_2009_04.png";
 inline constexpr auto PropButton = "img_data_2009_05.png";
 inline constexpr auto BuyButton = "img_data_2009_07.png";
 

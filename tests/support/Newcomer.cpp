@@ -30,7 +30,7 @@ constexpr auto Start = "data_img_09_06.png";
 constexpr auto Onward =
     std::to_array<std::string_view>({TitleStart, DeclinePack, DeclineSkip, TakeOver, art::Next.normal, Retry, Restart,
                                      Start, art::Close.normal, art::Ok.normal, art::Back.normal});
-constexpr std::array<std::string_view, 1> Pause{"img_data_2009_04.png"};
+constexpr std::array<std::string_view, 1> Pause{PauseButton};
 
 const Spotlight* guidingSpotlight() {
     const Spotlight* spotlight = litSpotlight();

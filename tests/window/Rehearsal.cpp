@@ -11,8 +11,6 @@ namespace {
 using namespace game;
 using namespace support;
 
-constexpr auto Pause = "img_data_2009_04.png";
-constexpr auto Leave = "data_img_13_08.png";
 constexpr auto Quit = "data_img_07_04.png";
 /// By then whatever was moving waits for a touch.
 constexpr Seconds LongestShow = 15s;
@@ -53,8 +51,8 @@ std::vector<Cue> rehearseFirstLevel() {
 
     // The tutorial lets go only once the second level has begun.
     while (!isPlayingSecondLevel()) note(goOn);
-    note([&] { player.tap(Pause); });
-    note([&] { player.tap(Leave); });
+    note([&] { player.tap(PauseButton); });
+    note([&] { player.tap(LeaveButton); });
     note([&] { player.tap(art::Ok); });
     while (showing<BaseDialog>()) note(goOn);
     note([&] { player.scrollTo(BaseLayer::current()->bottomBar().item(ScreenId::Settings)); });
