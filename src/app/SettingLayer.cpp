@@ -12,12 +12,14 @@ namespace {
 constexpr auto MusicCaption = "data_img_07_10.png";
 constexpr auto SoundCaption = "data_img_07_11.png";
 constexpr auto Knob = "data_img_07_05.png";
+constexpr auto LitTrack = "switch_lit.png";
 constexpr auto OnMark = "data_img_07_12.png";
 constexpr auto OffMark = "data_img_07_13.png";
 constexpr ButtonArt SwitchTrack{"data_img_07_14.png"};
 constexpr ButtonArt Help{"data_img_07_03.png", "data_img_07_03_2.png"};
 constexpr ButtonArt Quit{"data_img_07_04.png", "data_img_07_04_2.png"};
 constexpr double LogoScale = 0.62;
+constexpr Seconds FlipTime = 0.2s;
 enum Z { RowZ = 100, KnobZ = 2001 };
 
 }  // namespace
@@ -46,14 +48,17 @@ void SettingLayer::addSwitch(const Rect& row, std::string_view caption, const bo
     add(picture(OnMark).at(middle - Point(0.75 * width, 0)).z(KnobZ));
     add(picture(OffMark).at(middle + Point(0.75 * width, 0)).z(KnobZ));
 
+    const auto light = add(picture(LitTrack).at(middle).opacity(isOn ? Opaque : 0).z(KnobZ));
     const auto knob = add(picture(Knob).z(KnobZ));
     const Point swing(0.6 * width - knob->width() / 2, 0);
     const auto knobPlace = [=, &isOn] { return isOn ? middle - swing : middle + swing; };
     knob->setPosition(knobPlace());
-    headMenu->add(button(SwitchTrack, [=] {
+    headMenu->add(button(SwitchTrack, [=, &isOn] {
                       flip();
                       knob->stopAllActions();
-                      knob->run(moveTo(0.2s, knobPlace()));
+                      knob->run(moveTo(FlipTime, knobPlace()));
+                      light->stopAllActions();
+                      light->run(fadeTo(FlipTime, isOn ? Opaque : 0));
                   }).at(middle));
 }
 

@@ -62,10 +62,11 @@ void Street::intiHome(const Then& then) {
 
 void Street::combustionFire(int column) {
     const int fire = stage_.level.fires[column];
+    const double scale = fire <= LargestEnlargedFire ? 1.4 : 1;
     fireMarks_[column] = stage_.host.add(sprite(markPicture(fire))
-                                             .at(houseSprites_[column]->point(0.5, 0))
+                                             .at(houseSprites_[column]->point(0.5, 0) - Point(0, MarkDrop * scale))
                                              .anchor(anchor::Bottom)
-                                             .scale(fire <= LargestEnlargedFire ? 1.4 : 1)
+                                             .scale(scale)
                                              .z(depth::FireMark));
 }
 

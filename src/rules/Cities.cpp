@@ -26,10 +26,14 @@ int levyGold(const store::CityGrade& grade, int flourishing) {
     return grade.goldAtStart + slope * (std::clamp(flourishing, grade.start, grade.peak) - grade.start);
 }
 
+game::Price waitPrice(int cityId) {
+    const int wait = std::max(0, DataSynchroniz::getCityTime(cityId - 1));
+    return diamonds((wait + SecondsPerDiamond - 1) / SecondsPerDiamond);
+}
+
 Levy levy(int cityId) {
-    if (const int wait = DataSynchroniz::getCityTime(cityId - 1); wait >= 1) {
-        return {.outcome = Levy::Outcome::CoolingDown,
-                .waitPrice = diamonds((wait + SecondsPerDiamond - 1) / SecondsPerDiamond)};
+    if (const game::Price price = waitPrice(cityId); price.amount > 0) {
+        return {.outcome = Levy::Outcome::CoolingDown, .waitPrice = price};
     }
     const store::City city = store::city(cityId);
     if (city.popularFeelings <= 0) return {Levy::Outcome::NoFeelingsLeft};

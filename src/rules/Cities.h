@@ -27,6 +27,8 @@ struct Levy {
 /// Collects a ready city's gold, at the cost of some popular feelings, and starts its cooldown.
 [[nodiscard]] Levy levy(int cityId);
 
+/// Of ending the cooldown now; nothing once it has run out.
+game::Price waitPrice(int cityId);
 /// `price` is the `waitPrice` that the player agreed to.
 [[nodiscard]] bool endLevyCooldown(int cityId, game::Price price);
 

@@ -81,10 +81,12 @@ TEST_F(GuardScreen, StrengthComesBackWithTimeOrForDiamonds) {
     EXPECT_TRUE(seesText("2/10"));
     EXPECT_EQ(card(1).face().picture(), "data_img_04_004.png");
 
-    refill().tap(art::Ok);
+    // A third comes back while the question is open, and isn't paid for.
+    refill().machine.clock.advance(3min);
+    player.wait(1.1s).tap(art::Ok);
     EXPECT_TRUE(seesText("10/10"));
     EXPECT_EQ(picturesOf(Refill).size(), 1U);
-    EXPECT_EQ(GlobalSchedule::diamonds(), 50 - 16);
+    EXPECT_EQ(GlobalSchedule::diamonds(), 50 - 14);
     expectMoneyAgrees();
     player.restart();
     EXPECT_EQ(store::guard(1).strength, 10);

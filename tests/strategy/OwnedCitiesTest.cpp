@@ -54,6 +54,16 @@ TEST_F(OwnedCities, ACooldownCostsDiamondsAndALevyNeedsGoodwill) {
                 testing::ElementsAre("0|0|0|0", "2|0|0|0", "2|0|0|0", "3|0|0|0", "1|0|0|0"));
 }
 
+TEST_F(OwnedCities, ACooldownThatRunsOutDuringTheQuestionCostsNothing) {
+    visit().tap(buttons::Levy, 0, 3s).tap(buttons::Levy);
+    ASSERT_EQ(alertShown(), Alert::EndCooldown);
+    const int diamonds = GlobalSchedule::diamonds();
+    player.machine.clock.advance(2min);
+    player.wait(1.1s).tap(art::Ok);
+    EXPECT_EQ(GlobalSchedule::diamonds(), diamonds);
+    EXPECT_TRUE(seesPicture(ReadyMark));
+}
+
 TEST_F(OwnedCities, AGuardMovesBetweenCitiesAndRelievesAnother) {
     ownCity(2, 2);
     hire({.id = 1, .cityId = 1, .name = "Ada"});

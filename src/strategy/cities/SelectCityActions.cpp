@@ -67,7 +67,10 @@ void SelectCityLayer::runMoneyAction(int cityId, int gold) {
                        }));
 }
 
-void SelectCityLayer::confirmBuy(int cityId, int diamonds) {
+void SelectCityLayer::confirmBuy(int cityId, int agreed) {
+    // The cooldown ran on while the question was open.
+    const int diamonds = std::min(agreed, rules::waitPrice(cityId).amount);
+    if (diamonds == 0) return;
     const Price price = rules::diamonds(diamonds);
     if (!rules::endLevyCooldown(cityId, price)) return runAlertDialog(Alert::DiamondsMissing, rules::shortfall(price));
     reportLevy(networkUtil::CooldownBoughtOff);

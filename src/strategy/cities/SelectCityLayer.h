@@ -34,7 +34,7 @@ private:
     // What the player asks for, and then confirms.
     void menuMoneyCallback(int cityId) override;
     void runMoneyAction(int cityId, int gold);
-    void confirmBuy(int cityId, int diamonds) override;
+    void confirmBuy(int cityId, int agreed) override;
     void beginTaskCallback(int cityId) override;
     void autoTaskCallback(int cityId) override;
     void autoTaskRunAction(int cityId, const std::vector<store::Guard>& team);

@@ -74,7 +74,10 @@ void GuardManageLayer::buyStrength(int guardId) {
     if (price > 0) runAlertDialog(Alert::RefillStrength, price, guardId);
 }
 
-void GuardManageLayer::confirmBuy(int guardId, int diamonds) {
+void GuardManageLayer::confirmBuy(int guardId, int agreed) {
+    // The guard went on resting while the question was open.
+    const int diamonds = std::min(agreed, rules::refillPrice(guardId).amount);
+    if (diamonds == 0) return;
     if (!rules::refillStrength(guardId, rules::diamonds(diamonds))) return runBuyDiamond(entrance::Drop);
     updateMoneyOrExperienceOrDiamond(Currency::Diamonds, -diamonds);
     _update();

@@ -20,7 +20,7 @@ public:
     /// Null for a guard who isn't listed.
     GuardCard* cardOf(int guardId) const;
 
-    void confirmBuy(int guardId, int diamonds) override;
+    void confirmBuy(int guardId, int agreed) override;
     void refreshData(int guardId, int gold) override;
     void openLockConfirm(int guardId) override;
     void setTouchEnabel(int guardId) override;

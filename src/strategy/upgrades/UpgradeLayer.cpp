@@ -24,7 +24,8 @@ constexpr int DotOpacity = 140;
 /// Behind the banner and the grades below it, in the banner's coordinates.
 constexpr Rect BannerCard{-30, -96, 460, 366};
 constexpr double CardCorner = 34;
-enum Z { PagesZ = 400, DotsZ = 1000, CelebrationZ = 99998 };
+constexpr int ShadeOpacity = 150;
+enum Z { PagesZ = 400, DotsZ = 1000, ShadeZ = 99997, CelebrationZ = 99998 };
 
 void report(networkUtil::UpgradeStep step, Upgrade upgrade) {
     networkUtil::runEvent(networkUtil::Event::Upgrade, step, static_cast<int>(upgrade));
@@ -36,6 +37,7 @@ UpgradeLayer::UpgradeLayer() : BaseLayer(ScreenId::Upgrades) {
     dimBackground();
     initUI();
     addDots();
+    shade_ = add(make<ColourLayer>(black(0)).z(ShadeZ));
     listenForTouches(SwipePriority, Swallow::No);
     initRaw();
     networkUtil::runEvent(networkUtil::Event::Upgrade, networkUtil::UpgradesOpened);
@@ -152,6 +154,8 @@ void UpgradeLayer::runActionAnim(int newGrade) {
     banner->run(fadeIn(0.4s));
     celebration_->add(make<GradeRise>(newGrade - 1, newGrade).at(0, -10 * screen.artScale));
     celebration_->run(sequence(delay(GradeRise::Duration), fadeOut(1s), removeSelf()));
+    shade_->stopAllActions();
+    shade_->run(sequence(fadeTo(0.2s, ShadeOpacity), delay(GradeRise::Duration - 0.2s), fadeTo(1s, 0)));
 }
 
 }  // namespace game

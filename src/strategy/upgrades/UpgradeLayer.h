@@ -48,6 +48,7 @@ private:
     Ref<Sprite> marker_;
     double swipeStart_ = 0;
     Ref<Node> celebration_;
+    Ref<Node> shade_;  ///< Behind the celebration. Taps go through it.
     Ref<Lesson> lesson_ = add(make<Lesson>(*this));
 };
 
