@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "flow/StartGame.h"
 #include "shell/bridge/DataSynchroniz.h"
 #include "shell/store/Cities.h"
 #include "shell/store/Gifts.h"
@@ -68,6 +69,7 @@ public:
         if (tutorial.finished) return;
         compare("cities step", State::getStep(Track::Cities), tutorial.citiesStep);
         compare("hammer step", State::getStep(Track::Hammer), tutorial.hammerStep);
+        if (support::showing<StartGame>()) return;  // Its lesson on the team is stored as it begins.
         compare("main step", State::getStep(Track::Main), tutorial.mainStep);
     }
 
