@@ -3,6 +3,7 @@
 #include "app/SettingLayer.h"
 #include "flow/LevelLayer.h"
 #include "play/OperateMainLayer.h"
+#include "shell/TeamLimits.h"
 #include "shop/BuyDiamond.h"
 #include "shop/BuyExperience.h"
 #include "shop/BuyMoney.h"
@@ -45,7 +46,7 @@ Routes routeTable() {
 
         .help = [](ListTechDialogDelegate& opener, HelpTab tab) { return make<ListTech>(opener, tab); },
         .teamSwap =
-            [](GuardSelectDialogDelegate& opener, int replaced, std::array<int, 3> others) {
+            [](GuardSelectDialogDelegate& opener, int replaced, TeamMates others) {
                 return make<GuardSelectDialog>(opener, GuardSelectDialog::TeamSwap{replaced, others});
             },
     };

@@ -1,12 +1,10 @@
 #include "board/Difficulty.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace board {
-
-Dice::Dice(std::int64_t seed)
-    : state_{0x330E, static_cast<unsigned short>(seed), static_cast<unsigned short>(seed >> 16)} {}
 
 int Dice::below(int count) {
     return static_cast<int>(nrand48(state_.data()) % count);

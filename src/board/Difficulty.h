@@ -1,23 +1,20 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "board/Draw.h"
+#include "shell/Random.h"
 
 /// The level generator's tables, and the draws that read them.
 namespace board {
 
-struct Range {
-    int least;
-    int most;
-};
+using game::Range;
 
 /// A run of the 48-bit generator that leaves the game's shared one alone.
 class Dice {
 public:
-    explicit Dice(std::int64_t seed);
+    explicit Dice(std::int64_t seed) : state_(game::seededState(seed)) {}
 
     /// From 0 to `count` - 1.
     int below(int count);
@@ -31,7 +28,7 @@ public:
     }
 
 private:
-    std::array<unsigned short, 3> state_;
+    game::GeneratorState state_;
 };
 
 struct Cuts {

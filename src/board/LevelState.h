@@ -3,12 +3,9 @@
 #include <optional>
 
 #include "board/Board.h"
+#include "shell/TeamLimits.h"
 
 namespace board {
-
-inline constexpr int MaxGuards = 4;
-inline constexpr int SkillsPerGuard = 4;
-inline constexpr int TechniqueCount = 27;
 
 enum class Prop { Hammer = 1, ColourChange = 2 };
 
@@ -36,8 +33,8 @@ struct LevelState {
     PropEarning earning;
 
     /// Technique ids by guard and slot; 0 is an empty slot.
-    std::array<std::array<int, SkillsPerGuard>, MaxGuards> guardTechniques{};
-    std::array<int, TechniqueCount + 1> chargesUsed{};  ///< By technique id.
+    std::array<std::array<int, game::MostSkills>, game::LargestTeam> guardTechniques{};
+    std::array<int, game::SkillCount + 1> chargesUsed{};  ///< By technique id.
     int turns = 0;
     bool recolouredThisTurn = false;
 

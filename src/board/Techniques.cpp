@@ -6,6 +6,7 @@
 
 #include "board/Barrels.h"
 #include "board/Draw.h"
+#include "shell/TeamLimits.h"
 
 namespace board {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using enum TechniqueFamily;
 
 // clang-format off
-constexpr std::array<Technique, TechniqueCount> Techniques{{
+constexpr std::array<Technique, game::SkillCount> Techniques{{
     {HammerGift, 12},        {HammerGift, 10},        {HammerGift, 10, 2},
     {ColourChangeGift, 14},  {ColourChangeGift, 12},  {ColourChangeGift, 12, 2},
     {HouseWater, 12, 1, 1},  {HouseWater, 10, 1, 2},  {HouseWater, 10, 2, 3},
@@ -32,7 +33,7 @@ constexpr std::size_t ColoursToRecolour = 3;
 /// The ids that come due in a turn, the most frequent technique first.
 std::vector<int> dueIn(int turn) {
     std::vector<int> ids;
-    for (int id = 1; id <= TechniqueCount; ++id) {
+    for (int id = 1; id <= game::SkillCount; ++id) {
         if (turn % technique(id).period == 0) ids.push_back(id);
     }
     std::ranges::stable_sort(ids, {}, [](int id) { return technique(id).period; });
@@ -118,7 +119,7 @@ const Technique& technique(int id) {
 void setGuardTechniques(LevelState& level, int guard, const std::vector<int>& ids) {
     int slot = 0;
     for (const int id : ids) {
-        if (slot < SkillsPerGuard && id >= 1 && id <= TechniqueCount) level.guardTechniques[guard][slot++] = id;
+        if (slot < game::MostSkills && id >= 1 && id <= game::SkillCount) level.guardTechniques[guard][slot++] = id;
     }
 }
 
@@ -132,8 +133,8 @@ std::vector<QueuedTechnique> queueTechniques(LevelState& level) {
 
     std::vector<QueuedTechnique> queue;
     for (const int id : dueIn(++level.turns)) {
-        for (int slot = 0; slot < SkillsPerGuard; ++slot) {
-            for (int guard = 0; guard < MaxGuards; ++guard) {
+        for (int slot = 0; slot < game::MostSkills; ++slot) {
+            for (int guard = 0; guard < game::LargestTeam; ++guard) {
                 if (level.guardTechniques[guard][slot] == id && admits(id)) queue.push_back({guard, id});
             }
         }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/LevelState.h"
+#include "shell/TeamLimits.h"
 
 /// What the guards do at the end of a turn.
 namespace board {
@@ -26,7 +27,7 @@ struct Technique {
     int charges = 0;  ///< Houses watered or times queued in a level, for the whole team; 0 is no limit.
 };
 
-/// For ids from 1 to `TechniqueCount`.
+/// For ids from 1 to `game::SkillCount`.
 const Technique& technique(int id);
 
 /// Fills a guard's slots with the first four ids that name a technique.

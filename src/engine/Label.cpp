@@ -113,7 +113,7 @@ std::vector<Point> Label::placesOf(char32_t character) const {
 }
 
 void Label::draw(const Canvas& canvas) const {
-    if (!canvas.transform.apply(Rect({}, contentSize()).grown(font_->lineHeight)).overlaps(canvas.clip)) return;
+    if (!canvas.transform.apply(inside().grown(font_->lineHeight)).overlaps(canvas.clip)) return;
     for (const auto& [character, glyph, pen] : letters_) {
         const Point corner(pen.x + glyph->offset.x, pen.y - glyph->offset.y - glyph->source.height);
         canvas.paint(font_->page->texture.get(), glyph->source, {corner, glyph->source.size()}, tint());

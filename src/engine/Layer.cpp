@@ -29,7 +29,7 @@ ColourLayer::ColourLayer(Colour colour) {
 }
 
 void ColourLayer::draw(const Canvas& canvas) const {
-    canvas.fill({{}, contentSize()}, tint());
+    canvas.fill(inside(), tint());
 }
 
 }  // namespace engine

@@ -83,7 +83,7 @@ void Node::render(const Canvas& outer) const {
 
     Canvas inner = canvas;
     if (!fadesChildren_) inner.opacity = outer.opacity;
-    if (clipsChildren_) inner.clip = outer.clip.intersection(canvas.transform.apply(Rect({}, contentSize_)));
+    if (clipsChildren_) inner.clip = outer.clip.intersection(canvas.transform.apply(inside()));
     auto next = children_.begin();
     for (; next != children_.end() && (*next)->z_ < 0; ++next) (*next)->render(inner);
     draw(canvas);

@@ -55,6 +55,8 @@ public:
     void setAnchor(Point anchor) { anchor_ = anchor; }
     Size contentSize() const { return contentSize_; }
     void setContentSize(Size size) { contentSize_ = size; }
+    /// The content, in the coordinates in which the children are placed.
+    Rect inside() const { return {{}, contentSize_}; }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
     void setScale(double scale) { setScale(scale, scale); }
@@ -70,7 +72,7 @@ public:
     Rect box() const { return {x() - anchor_.x * width(), y() - anchor_.y * height(), width(), height()}; }
     /// The point at these fractions of its box: (0.5, 1) is the middle of its top edge.
     Point point(double across, double up) const { return box().point(across, up); }
-    Rect worldBox() const { return worldTransform().apply(Rect({}, contentSize_)); }
+    Rect worldBox() const { return worldTransform().apply(inside()); }
     /// From its own coordinates, in which its children are placed, to the screen's.
     Transform worldTransform() const;
 

@@ -4,7 +4,7 @@ namespace engine {
 
 void RenderTexture::clear(Colour colour) {
     setTint(colour);
-    pieces_ = {Rect({}, contentSize())};
+    pieces_ = {inside()};
     holes_.clear();
 }
 

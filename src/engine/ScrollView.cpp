@@ -30,6 +30,12 @@ ScrollView::ScrollView(Axis axis, const Rect& view, Size content)
     listenForTouches(0, Swallow::No);
 }
 
+const ScrollView* ScrollView::around(const Node& node) {
+    if (!node.parent()) return nullptr;
+    const auto* view = dynamic_cast<const ScrollView*>(node.parent());
+    return view ? view : around(*node.parent());
+}
+
 double ScrollView::lowestOffset() const {
     const Size content = container_->contentSize();
     return along(axis_, {contentSize().width - content.width, contentSize().height - content.height});

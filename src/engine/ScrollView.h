@@ -18,6 +18,9 @@ public:
     /// `view` is its box in its parent. It starts with the lower left corner of its content in view.
     ScrollView(Axis axis, const Rect& view, Size content);
 
+    /// The nearest one that the node lies in, or null.
+    static const ScrollView* around(const Node& node);
+
     /// The parent of all that scrolls. Set its content size when the content grows or shrinks.
     Node& container() const { return *container_; }
 

@@ -26,7 +26,7 @@ const std::string& Sprite::picture() const {
 }
 
 void Sprite::draw(const Canvas& canvas) const {
-    if (frame_->texture) canvas.paint(frame_->texture.get(), frame_->rect, {{}, contentSize()}, tint());
+    if (frame_->texture) canvas.paint(frame_->texture.get(), frame_->rect, inside(), tint());
 }
 
 Draft<Sprite> sprite(std::string_view archive, const Rect& rect) {

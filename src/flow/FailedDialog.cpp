@@ -93,7 +93,7 @@ void FailedDialog::pass() {
         closeLayer();
         delegate_.runFailedSuccess(price.amount);
     } else {
-        runBuyDiamond(entrance::Quick.dimmed(0));
+        runBuyDiamond(entrance::QuickUndimmed);
     }
     networkUtil::runEvent(Event::LevelContinued, id_,
                           affordable ? networkUtil::ContinuationPaid : networkUtil::ContinuationLedToShop);
@@ -105,7 +105,7 @@ void FailedDialog::buyMoves(const rules::MoreMoves& offer) {
         closeLayer();
         delegate_.excuteFaild(offer.moves, offer.price.amount);
     } else {
-        runBuyMoney(ExchangeReason::ShortOfGold, entrance::Quick.dimmed(180));
+        runBuyMoney(ExchangeReason::ShortOfGold, entrance::QuickDark);
     }
     networkUtil::runEvent(Event::CityContinued, id_,
                           affordable ? networkUtil::ContinuationPaid : networkUtil::ContinuationLedToShop);

@@ -150,11 +150,11 @@ void StartGame::foreverMenuCallback(Booster booster) {
     }
     const auto offer = booster == Booster::Colour ? make<BuyDiamond>(*this, BuyDiamond::Variant::ColourBooster)
                                                   : make<BuyDiamond>(*this);
-    open(offer, entrance::Quick.dimmed(0));
+    open(offer, entrance::QuickUndimmed);
 }
 
 void StartGame::setNewGuard(int guardId) {
-    std::array<int, rules::LargestTeam - 1> others{};
+    TeamMates others{};
     auto other = others.begin();
     for (const auto& row : team_) {
         if (row->guardId() != guardId) *other++ = row->guardId();

@@ -7,7 +7,6 @@ namespace game {
 
 class BoosterRow;
 class GameValues;
-class Lesson;
 class TeamRow;
 
 /// The dialog before every game: it settles the board, the team and the boosters, and hands over to the play screen.
@@ -43,9 +42,9 @@ private:
     void initRaw();
     bool isGivenLessonProps() const;
     bool isLedToStart() const;
-    void rawRecruit1();                                      ///< The free props of the first task and battles.
-    void rawRecruit2(Lesson& teacher, std::size_t subStep);  ///< The team.
-    void rawRecruit3();                                      ///< Just the start button.
+    void rawRecruit1();  ///< The free props of the first task and battles.
+    void rawRecruit2();  ///< The team.
+    void rawRecruit3();  ///< Just the start button.
     void pointAtStart(const Caption& caption);
 
     PlayDescriptor game_;

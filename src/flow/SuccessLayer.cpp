@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr Entrance AtOnce = entrance::Quick.dimmed(180);
 constexpr int OutOfReach = 99999999;
 constexpr board::Score TokenScore{.removalPoints = 100, .movesBonus = 100};
 
@@ -15,7 +14,7 @@ constexpr board::Score TokenScore{.removalPoints = 100, .movesBonus = 100};
 SuccessLayer::SuccessLayer(int level) : skippedLevel(level) {
     initBg();
     const LevelWin skip{.level = level, .star2 = OutOfReach, .star3 = OutOfReach, .score = TokenScore, .skipped = true};
-    open(SuccessDialog::ofLevel(*this, skip), AtOnce);
+    open(SuccessDialog::ofLevel(*this, skip), entrance::QuickDark);
 }
 
 void SuccessLayer::toBack() {
@@ -23,7 +22,7 @@ void SuccessLayer::toBack() {
 }
 
 void SuccessLayer::toNext() {
-    open(make<StartGame>(*this, PlayDescriptor{.targetId = skippedLevel + 1, .backToMap = true}), AtOnce);
+    open(make<StartGame>(*this, PlayDescriptor{.targetId = skippedLevel + 1, .backToMap = true}), entrance::QuickDark);
 }
 
 }  // namespace game

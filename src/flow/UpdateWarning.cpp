@@ -40,11 +40,7 @@ UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
 }
 
 void UpdateWarning::explain(const Node& line) {
-    Lesson& teacher = *add(make<Lesson>(*this));
-    teacher.explain(line.box().grown(8), {.number = UpgradesCaption}, [&teacher] {
-        teacher.end();
-        seveStep(step::ToUpgrades);
-    });
+    add(make<Lesson>(*this))->play({{line.box().grown(8), {UpgradesCaption}}}, [] { seveStep(step::ToUpgrades); });
 }
 
 }  // namespace game

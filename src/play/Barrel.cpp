@@ -9,6 +9,7 @@ namespace {
 constexpr Seconds FallTime = 0.2s;
 constexpr int ChosenOpacity = 190;
 constexpr int BlinkOpacity = 70;
+constexpr int DepthsPerColumn = 10;
 
 Action wobble() {
     return sequence(repeat(2, sequence(rotateTo(0.07s, 15), rotateTo(0.07s, -15))), rotateTo(0s, 0));
@@ -21,7 +22,7 @@ Barrel::Barrel(Stage stage, Coord cell)
     setAnchor(anchor::Bottom);
     setScale(stage.geometry.barrelScaleX, 1);
     setPosition({home().x, screen.top});
-    setZ(depth::FirstBarrel + cell.column * 10 + cell.row);
+    setZ(depth::FirstBarrel + cell.column * DepthsPerColumn + cell.row);
 }
 
 void Barrel::refresh() {

@@ -6,7 +6,6 @@
 namespace game::play {
 namespace {
 
-constexpr std::array Banners{"data_img_14_06_06_006.png", "data_img_14_06_06_007.png", "data_img_14_06_06_008.png"};
 constexpr auto Spark = "MagicBool1.png";
 constexpr double BannerDrop = 100;
 constexpr Seconds SlideTime = 0.4s;
@@ -30,7 +29,8 @@ void BoosterShow::startNext() {
     waiting_.erase(waiting_.begin());
 
     fromLeft_ = booster == Booster::Water;
-    banner_ = stage_.host.add(sprite(Banners[indexOf(booster)]).scale(stage_.geometry.playScale).z(depth::Banner));
+    banner_ =
+        stage_.host.add(sprite(art::BoosterIcons[indexOf(booster)]).scale(stage_.geometry.playScale).z(depth::Banner));
     banner_->setPosition({besideScreen(1), screen.top - BannerDrop});
     banner_->run(sequence(easeBackOut(moveTo(SlideTime, {screen.centre.x, banner_->y()})),
                           call(std::bind_front(Effects[indexOf(booster)], this))));

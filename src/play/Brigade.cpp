@@ -2,6 +2,7 @@
 
 #include "play/Effects.h"
 #include "play/Sounds.h"
+#include "shell/TeamLimits.h"
 #include "shell/store/Skills.h"
 
 namespace game::play {
@@ -9,9 +10,7 @@ namespace {
 
 using enum board::TechniqueFamily;
 
-constexpr auto ConfigTexts = "data/fonts/config.xml";
 constexpr auto GuardUsedTechnique = "keyInfo1";
-constexpr auto TechniqueName = "technicalName";
 /// The weakest of the techniques that water a house.
 constexpr int SilentTechnique = 7;
 
@@ -27,7 +26,7 @@ Brigade::Brigade(Stage stage, BarrelField& barrels, Street& street, const Hud& h
     : stage_(stage), barrels_(barrels), street_(street), hud_(hud), onHouseWatered_(std::move(onHouseWatered)) {
     for (const store::Guard& guard : store::teamById()) {
         const int place = static_cast<int>(guards_.size());
-        if (place == board::MaxGuards) break;
+        if (place == LargestTeam) break;
         guards_.emplace_back(stage, place, guard);
         board::setGuardTechniques(stage.level, place, techniquesOf(guard));
     }
@@ -117,8 +116,8 @@ void Brigade::finishAt(Point toast, int column) {
 }
 
 void Brigade::finish(Point toast, Point anchor) {
-    const std::string technique = text(ConfigTexts, TechniqueName + std::to_string(techQueue_.front().id));
-    alertPrompt(stage_.host, toast, anchor, text(ConfigTexts, GuardUsedTechnique, guard().name(), technique));
+    const std::string technique = store::skillName(techQueue_.front().id);
+    alertPrompt(stage_.host, toast, anchor, text(store::ConfigTexts, GuardUsedTechnique, guard().name(), technique));
     techQueue_.pop_front();
     runTechBegin();
 }

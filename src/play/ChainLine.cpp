@@ -15,8 +15,10 @@ struct SegmentArt {
     const char* picture;
 };
 
-constexpr SegmentArt Segments[] = {
-    {board::Left, "line1.png"}, {board::Right, "line2.png"}, {board::Down, "line3.png"}, {board::Up, "line4.png"}};
+constexpr SegmentArt Segments[] = {{board::Left, art::LineLeft},
+                                   {board::Right, art::LineRight},
+                                   {board::Down, art::LineDown},
+                                   {board::Up, art::LineUp}};
 
 }  // namespace
 

@@ -21,7 +21,7 @@ constexpr auto LossBanner = "faild01.png";
 constexpr auto DiamondsSpent = "key62";
 constexpr auto GoldSpent = "key66";
 constexpr Seconds BannerDelay = 0.7s;
-constexpr Entrance ResultEntrance = entrance::Drop.dimmed(140, 0.4s);
+constexpr Entrance ResultEntrance = entrance::Drop.dimmed(entrance::Drop.dim, 0.4s);
 constexpr int LevelBeforeHammerLesson = 14;
 
 /// The medal is for houses that kept all their blood, and nothing in a game takes any.
@@ -48,7 +48,7 @@ void OperateMainLayer::runSuccess() {
 }
 
 void OperateMainLayer::runSuccess2() {
-    playSound(sounds::Result);
+    playSound(sound::Success);
     const board::Score score = board::settleWin(level_);
     hud_->setBouts();
     if (isNumberedLevel()) {

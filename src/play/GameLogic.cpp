@@ -5,11 +5,10 @@
 #include "engine/Caches.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
+#include "ui/Widgets.h"
 
 namespace game::play {
 namespace {
-
-using namespace engine;
 
 constexpr std::array ColourNames{"Red", "Blue", "Green", "Brown", "Purple", "Black"};
 constexpr std::array KindSuffixes{"", "_water", "_Oil"};
@@ -44,9 +43,8 @@ std::string GameLogic::firstBurstFrame(board::Type colour) {
 
 void GameLogic::initAnimaCache() {
     for (const char* colour : ColourNames) {
-        Animation animation{.perFrame = BurstFrameTime};
-        for (int i = 1; i <= BurstFrames; ++i) animation.frames.push_back(frameCache().get(burstFrame(colour, i)));
-        animationCache().add(burstName(colour), std::move(animation));
+        const auto frameName = [colour](int number) { return burstFrame(colour, number); };
+        animationCache().add(burstName(colour), animationOf(BurstFrames, BurstFrameTime, frameName));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "play/Gauge.h"
 
 #include "flow/tutorial/NewbieGuideDelegate.h"
+#include "rules/Upgrades.h"
 #include "shell/GlobalSchedule.h"
 
 namespace game::play {
@@ -9,13 +10,13 @@ namespace {
 struct GaugeArt {
     const char* frame;
     const char* bar;
-    int firstLevelPassed;  ///< Until then the frame stays out of sight.
+    Upgrade upgrade;  ///< Until it is in play the frame stays out of sight.
     double heightsLower;
     int tag;
 };
 
-constexpr GaugeArt WaterGauge{"blood2.png", "blood1.png", 12, 0, playTag::WaterGauge};
-constexpr GaugeArt OilGauge{"blood4.png", "blood3.png", 25, 1.2, NoTag};
+constexpr GaugeArt WaterGauge{"blood2.png", "blood1.png", Upgrade::WaterGauge, 0, playTag::WaterGauge};
+constexpr GaugeArt OilGauge{"blood4.png", "blood3.png", Upgrade::OilGauge, 1.2, NoTag};
 
 /// The bar swells to its whole width once a drop has left.
 constexpr double RisingWidth = 0.8;
@@ -29,7 +30,7 @@ Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == B
                       screen.centre.y + sizeOf(art.frame).height * (1.5 - art.heightsLower * scale));
     frame_ = addFading(stage.host,
                        sprite(art.frame).at(place).anchor(anchor::Bottom).scale(scale).z(depth::Gauge).tag(art.tag));
-    frame_->setVisible(GlobalSchedule::highestLevelPassed() >= art.firstLevelPassed);
+    frame_->setVisible(GlobalSchedule::highestLevelPassed() >= rules::firstActiveLevel(art.upgrade));
     bar_ =
         stage.host.add(sprite(art.bar).at(frame_->point(0.5, 0.21)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Services.h"
+#include "ui/Art.h"
 
 namespace game::play::sounds {
 namespace {
@@ -14,9 +15,9 @@ constexpr int Notes = 14;
 constexpr int Hisses = 3;
 
 std::vector<std::string> preloaded() {
-    std::vector<std::string> names{Burst,       WaterFlow, OilFlow,    Puff, "data/audio/wateroutfire.mp3",
-                                   BarrelLands, Result,    WrongColour};
-    for (int star = 1; star <= 3; ++star) names.push_back(fmt::format("data/audio/star_0{}.mp3", star));
+    std::vector<std::string> names{Burst,       WaterFlow,      OilFlow,    Puff, "data/audio/wateroutfire.mp3",
+                                   BarrelLands, sound::Success, WrongColour};
+    names.insert(names.end(), sound::Stars.begin(), sound::Stars.end());
     for (int note = 1; note <= Notes; ++note) names.push_back(select(note));
     return names;
 }

@@ -14,7 +14,6 @@ inline constexpr auto Puff = "data/audio/oiltowater.ogg";
 inline constexpr auto FireFlares = "data/audio/oiloutfire.mp3";
 inline constexpr auto BarrelLands = "data/audio/barrelDown.mp3";
 inline constexpr auto WinBanner = "data/audio/success.mp3";
-inline constexpr auto Result = "data/audio/success.ogg";
 inline constexpr auto LossBanner = "data/audio/shibai.mp3";
 
 /// The note of a chain's n-th barrel. The notes climb a scale and then stay at its top.

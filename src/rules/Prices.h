@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/Wallet.h"
+#include "shell/store/Levels.h"
 
 /// The fixed prices that a dialog shows and a screen charges.
 namespace rules {
@@ -37,8 +38,7 @@ inline constexpr MoreMoves TenMoreMoves{10, gold(9000)};
 constexpr game::Price getDiamond(int level) {
     constexpr int FirstBandEnd = 10;
     constexpr int BandLength = 30;
-    constexpr int LastBandEnd = 160;
-    if (level <= FirstBandEnd || level > LastBandEnd) return diamonds(10);
+    if (level <= FirstBandEnd || level > store::LevelCount) return diamonds(10);
     return diamonds(20 + 10 * ((level - FirstBandEnd - 1) / BandLength));
 }
 

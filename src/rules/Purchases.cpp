@@ -17,9 +17,6 @@ namespace {
 using game::GlobalSchedule;
 using game::Money;
 
-constexpr int Failed = 0;
-constexpr int Paid = 1;
-
 constexpr std::array<Money, game::PurchaseCount> Contents{
     {{0, 300}, {0, 120}, {0, 50}, {0, 20}, {50000, 100}, {100000, 500}, {1000, 10}, {50000, 240}}};
 
@@ -69,9 +66,8 @@ void requestPurchase(Pack pack) {
 }
 
 void receivePurchaseAnswer(int purchaseNumber, int result) {
-    const bool namesPack = purchaseNumber >= 1 && purchaseNumber <= game::PurchaseCount;
-    if (result == Paid && !namesPack) result = Failed;
-    if (result == Paid) {
+    if (result == game::PaymentMade && !game::isPurchase(purchaseNumber)) result = game::PaymentFailed;
+    if (result == game::PaymentMade) {
         const auto pack = static_cast<Pack>(purchaseNumber);
         credit(contentsOf(pack));
         rememberBought(pack);

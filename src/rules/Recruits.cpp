@@ -21,6 +21,7 @@ constexpr auto TaskNames = "data/cFont/weapons.xml";
 constexpr auto ProbeNames = "data/fonts/city.xml";
 constexpr int NameCount = 59;
 constexpr int PlainType = 1;
+constexpr std::size_t PartsOfALongName = 3;
 
 struct Newcomer {
     int type;
@@ -43,7 +44,7 @@ std::string nameNumbered(const char* dictionary, int number) {
 std::string drawLongName() {
     std::vector<int> numbers;
     std::string name;
-    while (numbers.size() < 3) {
+    while (numbers.size() < PartsOfALongName) {
         const int number = game::random(1, NameCount);
         if (std::ranges::find(numbers, number) != numbers.end()) continue;
         std::string part = nameNumbered(TaskNames, number);

@@ -1,6 +1,7 @@
 #include "rules/Settlement.h"
 
 #include <algorithm>
+#include <array>
 
 #include "rules/Cities.h"
 #include "rules/Recruits.h"
@@ -12,6 +13,8 @@ namespace rules {
 namespace {
 
 using store::Guard;
+
+constexpr std::array FirstRecruitTypes{2, 1, 1};
 
 std::vector<GuardReward> rewardTeam(int targetId, int grade) {
     std::vector<GuardReward> rewards;
@@ -40,7 +43,8 @@ void rewardCity(int cityId, const store::Task& task) {
 }
 
 std::vector<int> recruitTypes(const store::Task& task) {
-    if (game::GlobalSchedule::isAtStep(game::step::FirstTask)) return {2, 1, 1};
+    if (game::GlobalSchedule::isAtStep(game::step::FirstTask))
+        return {FirstRecruitTypes.begin(), FirstRecruitTypes.end()};
     std::vector<int> types;
     while (std::ssize(types) < task.recruits) types.push_back(getGuardType(task.jibie));
     return types;

@@ -5,6 +5,7 @@
 #include "rules/Odds.h"
 #include "rules/Wallet.h"
 #include "shell/Random.h"
+#include "shell/TeamLimits.h"
 #include "shell/store/Database.h"
 #include "shell/store/Guards.h"
 #include "shell/store/Skills.h"
@@ -32,7 +33,7 @@ int drawOtherThan(const std::vector<int>& taken, std::span<const int> gradeWeigh
 
 std::vector<SkillSlot> slotsOf(int guardId) {
     std::vector<SkillSlot> slots = store::skillSlots(guardId);
-    slots.resize(std::min<std::size_t>(slots.size(), MostSkills));
+    slots.resize(std::min<std::size_t>(slots.size(), game::MostSkills));
     return slots;
 }
 
@@ -59,14 +60,14 @@ int abilityBonus(const std::vector<SkillSlot>& slots) {
 int getRandTeach(std::span<const int> gradeWeights) {
     const auto grade = drawWeighted(gradeWeights);
     if (!grade) return BasicSkill;
-    return store::SkillGradeCount * (game::random(1, store::SkillFamilyCount) - 1) + *grade;
+    return game::SkillGradeCount * (game::random(1, game::SkillFamilyCount) - 1) + *grade;
 }
 
 std::vector<int> drawSkills(int guardType) {
     const store::GuardType type = store::guardType(guardType);
     const std::vector<int> gradeWeights = weightsOf(type.skillGradeOdds);
     std::vector<int> skills;
-    while (std::ssize(skills) < std::min(type.skillCount, MostSkills)) {
+    while (std::ssize(skills) < std::min(type.skillCount, game::MostSkills)) {
         const int skill = drawOtherThan(skills, gradeWeights);
         skills.push_back(contains(skills, skill) ? BasicSkill : skill);
     }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "shell/Currency.h"
+#include "shell/TeamLimits.h"
 
 /// Drawing a guard's skills. `store::skillSlots` reads them.
 namespace rules {
 
-inline constexpr int MostSkills = 4;
 /// The hammer gift of grade 1: what a draw falls back on.
 inline constexpr int BasicSkill = 1;
 
@@ -20,7 +20,7 @@ int getRandTeach(std::span<const int> gradeWeights);
 std::vector<int> drawSkills(int guardType);
 
 /// For each slot in order, whether a re-roll keeps its skill.
-using SkillLocks = std::array<bool, MostSkills>;
+using SkillLocks = std::array<bool, game::MostSkills>;
 
 game::Price rerollPrice(const SkillLocks& locks);
 

@@ -6,6 +6,7 @@
 #include "rules/Recruits.h"
 #include "rules/Team.h"
 #include "shell/Random.h"
+#include "shell/TeamLimits.h"
 #include "shell/store/Cities.h"
 #include "shell/store/Database.h"
 
@@ -20,7 +21,7 @@ int drawFrom(store::Range range) {
 
 int abilityOf(const std::vector<Guard>& guards) {
     int sum = 0;
-    for (int i = 0; i < LargestTeam && i < std::ssize(guards); ++i) sum += guardAbility(guards[i]);
+    for (int i = 0; i < game::LargestTeam && i < std::ssize(guards); ++i) sum += guardAbility(guards[i]);
     return sum;
 }
 

@@ -7,6 +7,7 @@
 #include "rules/Recruits.h"
 #include "rules/Upgrades.h"
 #include "shell/GlobalSchedule.h"
+#include "shell/TeamLimits.h"
 #include "shell/store/Database.h"
 #include "shell/store/Player.h"
 
@@ -48,8 +49,8 @@ void initNewGuard() {
 }
 
 int teamSize(const Mission& mission) {
-    const int limit = mission.cityTask ? LargestTeam : activeEffect(game::Upgrade::TeamLimit);
-    return std::min({static_cast<int>(fitGuards(mission).size()), limit, LargestTeam});
+    const int limit = mission.cityTask ? game::LargestTeam : activeEffect(game::Upgrade::TeamLimit);
+    return std::min({static_cast<int>(fitGuards(mission).size()), limit, game::LargestTeam});
 }
 
 std::vector<Guard> chooseTeam(const Mission& mission) {

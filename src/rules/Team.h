@@ -8,8 +8,6 @@
 /// The guards who go into a game, and what starting it uses up. `store::team` reads the team back.
 namespace rules {
 
-inline constexpr int LargestTeam = 4;
-
 /// The game that a team is for.
 struct Mission {
     int targetId = 0;         ///< the level, or the id of the city or of the position's city

@@ -6,6 +6,7 @@
 #include "engine/Services.h"
 #include "engine/Settings.h"
 #include "shell/Random.h"
+#include "shell/bridge/PayCodes.h"
 #include "shell/store/Cities.h"
 #include "shell/store/Database.h"
 #include "shell/store/Guards.h"
@@ -91,8 +92,8 @@ void GlobalSchedule::updateStrength(int guardId, int strength) {
 }
 
 void GlobalSchedule::updateListenMoney(int purchaseNumber, int result) {
-    if (result != 0 && result != 1) return;
-    isSuccessMoneyUpdate = result == 1;
+    if (result != PaymentFailed && result != PaymentMade) return;
+    isSuccessMoneyUpdate = result == PaymentMade;
     listenMoneyUpdateNumberInt = purchaseNumber;
     listenMoneyUpdate = 1;
 }

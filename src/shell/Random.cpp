@@ -1,7 +1,6 @@
 #include "shell/Random.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "engine/Clock.h"
@@ -10,13 +9,12 @@
 namespace game {
 namespace {
 
-constexpr unsigned short LowWordOfEverySeed = 0x330E;  // As `srand48` sets it.
-thread_local std::array<unsigned short, 3> state{LowWordOfEverySeed, 0, 0};
+thread_local GeneratorState state = seededState(0);
 
 }  // namespace
 
 void seedRandom(std::int64_t seed) {
-    state = {LowWordOfEverySeed, static_cast<unsigned short>(seed), static_cast<unsigned short>(seed >> 16)};
+    state = seededState(seed);
 }
 
 void seedRandomFromClock() {

@@ -13,13 +13,14 @@ constexpr int CountAfterOverflow = 1001;
 constexpr int FailuresBeforeSkipOffer = 4;
 constexpr int RefusalsBeforeDiscount = 2;
 
-// Odds in ten thousand.
+// Odds, as parts of `Certain`.
+constexpr int Certain = 10000;
 constexpr int RepeatedOfferOdds = 6999;
 constexpr int ExchangeOfferOdds = 5999;
 constexpr int LevyOfferOdds = 999;
 
 bool drawOdds(int odds) {
-    return GlobalSchedule::random(1, 10000) <= odds;
+    return GlobalSchedule::random(1, Certain) <= odds;
 }
 
 bool isFirstLaunch() {

@@ -9,7 +9,7 @@ namespace {
 constexpr int TouchPriority = -139;
 constexpr auto Title = "data_img_14_06_06_027.png";
 constexpr auto Shortage = "data_img_14_06_06_026.png";
-constexpr auto BoosterIcon = "data_img_14_06_06_007.png";
+constexpr auto BoosterIcon = art::BoosterIcons[indexOf(Booster::Colour)];
 constexpr auto BoosterShortage = "data_img_14_06_06_015.png";
 constexpr auto PackPicture = "data_img_14_06_06_016.png";
 

@@ -37,9 +37,9 @@ void BuyProp::confirmMenuCallback() {
         closeLayer();
         delegate_.excuteBuyProp(static_cast<int>(prop_), price_.amount);
     } else if (price_.currency == Currency::Diamonds) {
-        runBuyDiamond(entrance::Quick.dimmed(0));
+        runBuyDiamond(entrance::QuickUndimmed);
     } else {
-        runBuyMoney(ExchangeReason::ShortOfGold, entrance::Quick.dimmed(180));
+        runBuyMoney(ExchangeReason::ShortOfGold, entrance::QuickDark);
     }
 }
 

@@ -83,7 +83,7 @@ void EverydayGifts::claim(int day, DayState shown, Node& mark) {
     if (shown == DayState::Future) return alertPrompt(message(NotYet));
     if (shown == DayState::Claimed) return alertPrompt(message(AlreadyClaimed));
     const rules::DailyClaim result = rules::claimDailyGift(day, today);
-    if (result.outcome == rules::DailyClaim::Outcome::TooFewDiamonds) return runBuyDiamond(entrance::Quick.dimmed(0));
+    if (result.outcome == rules::DailyClaim::Outcome::TooFewDiamonds) return runBuyDiamond(entrance::QuickUndimmed);
     delegate_.showChange(result.change);
     showState(mark, DayState::Claimed);
 }

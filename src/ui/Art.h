@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The pictures, fonts, dictionaries and sounds that several screens share.
@@ -27,6 +28,16 @@ inline constexpr auto Coin = "data_img_14_20_0lo.png";
 inline constexpr auto Flourishing = "data_img_03_04.png";
 inline constexpr auto PopularFeelings = "data_img_03_05.png";
 inline constexpr auto WellDone = "data_img_98_17.png";
+/// The links of a chain, by the way that they run.
+inline constexpr auto LineLeft = "line1.png";
+inline constexpr auto LineRight = "line2.png";
+inline constexpr auto LineDown = "line3.png";
+inline constexpr auto LineUp = "line4.png";
+/// At `indexOf(booster)`.
+inline constexpr std::array BoosterIcons{"data_img_14_06_06_006.png", "data_img_14_06_06_007.png",
+                                         "data_img_14_06_06_008.png"};
+
+inline constexpr ButtonArt More{"data_img_bar_05.png", "data_img_bar_06.png"};
 inline constexpr ButtonArt Ok{"data_img_97_15.png", "data_img_97_16.png"};
 inline constexpr ButtonArt Close{"data_img_97_13.png", "data_img_97_14.png"};
 inline constexpr ButtonArt Next{"data_img_97_09.png", "data_img_97_09_kd9.png"};
@@ -50,6 +61,9 @@ inline constexpr auto Alerts = "data/cFont/alert.xml";
 
 namespace sound {
 inline constexpr auto MenuMusic = "data/audio/bg3.mp3";
+inline constexpr auto Success = "data/audio/success.ogg";
+/// Of the first, the second and the third star.
+inline constexpr std::array Stars{"data/audio/star_01.mp3", "data/audio/star_02.mp3", "data/audio/star_03.mp3"};
 }  // namespace sound
 
 }  // namespace game

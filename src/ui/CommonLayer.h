@@ -32,6 +32,9 @@ inline constexpr Entrance DropInFront = Drop.atZ(1000000);
 inline constexpr Entrance GiftPack = DropInFront.dimmed(120);
 /// From the top, at once: for a dialog over another.
 inline constexpr Entrance Quick{.slide = 0.2s, .ease = easeSineOut};
+/// The same without dimming, for the offer of diamonds over a dialog, and with more of it.
+inline constexpr Entrance QuickUndimmed = Quick.dimmed(0);
+inline constexpr Entrance QuickDark = Quick.dimmed(180);
 /// For the help pages.
 inline constexpr Entrance FromRight{.from = Entrance::Right, .slide = 0.2s, .ease = easeSineOut, .dim = 128};
 }  // namespace entrance

@@ -12,7 +12,7 @@ constexpr double SmallestName = 0.72;
 /// `height` is that of the name's middle, as a fraction of the picture's.
 Draft<Sprite> named(const std::string& likeness, const std::string& name, double scale, double height) {
     auto frame = picture(likeness).scale(scale);
-    const Rect inside({}, frame->contentSize());
+    const Rect inside = frame->inside();
     const auto caption = guardName(name, std::max(scale, SmallestName), 0.88 * frame->width());
     frame->add(caption.scale(1 / frame->scaleX()).at(inside.point(0.5, height)));
     return frame;

@@ -14,15 +14,31 @@ Lesson::Lesson(CommonLayer& owner, double hintHeight) : owner_(owner), hintHeigh
     setTouchEnabled(false);
 }
 
-void Lesson::explain(const Rect& hole, const Caption& caption, std::function<void()> next) {
-    hold();
-    owner_.spotlight().showTarget(hole, caption);
-    owner_.spotlight().clickContiniu({screen.right - 50, screen.bottom + hintHeight_});
-    next_ = std::move(next);
+void Lesson::play(std::vector<Step> steps, std::function<void()> then) {
+    steps_ = std::move(steps);
+    then_ = std::move(then);
+    present_ = 0;
+    show(steps_.front());
+    onChange();
 }
 
-void Lesson::explain(const Node& target, const Caption& caption, std::function<void()> next) {
-    explain(owner_.spotlight().holeOver(target), caption, std::move(next));
+void Lesson::next() {
+    if (!isRunning()) return;
+    if (++present_ < steps_.size()) return show(steps_[present_]);
+    end();
+    onChange();
+    if (then_) std::exchange(then_, nullptr)();
+}
+
+void Lesson::show(const Step& step) {
+    if (step.prepare) step.prepare();
+    if (step.button) return demand(*step.button, step.caption);
+    hold();
+    Spotlight& spotlight = owner_.spotlight();
+    const auto* node = std::get_if<const Node*>(&step.target);
+    spotlight.showTarget(node ? spotlight.holeOver(**node) : std::get<Rect>(step.target), step.caption);
+    spotlight.clickContiniu(hintHeight_);
+    awaitsTap_ = true;
 }
 
 void Lesson::demand(MenuItem& button, const Caption& caption) {
@@ -34,7 +50,7 @@ void Lesson::demand(MenuItem& button, const Caption& caption) {
 void Lesson::hold() {
     press(false);
     button_ = nullptr;
-    next_ = nullptr;
+    awaitsTap_ = false;
     owner_.spotlight().clear();
     setTouchEnabled(true);
 }
@@ -46,7 +62,7 @@ void Lesson::end() {
 
 bool Lesson::ccTouchBegan(Point point) {
     press(isOnButton(point));
-    if (const auto next = std::exchange(next_, nullptr)) next();
+    if (awaitsTap_) next();
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/Layer.h"
+#include "shell/TeamLimits.h"
 #include "ui/Delegates.h"
 #include "ui/PlayDescriptor.h"
 
@@ -34,8 +34,8 @@ struct Routes {
     std::function<Dialog(PopDialogDelegate&)> goldOffer;
 
     std::function<Dialog(ListTechDialogDelegate&, HelpTab)> help;
-    /// The choice of a guard to take the place of one of the team; empty places are 0.
-    std::function<Dialog(GuardSelectDialogDelegate&, int replacedGuard, std::array<int, 3> others)> teamSwap;
+    /// The choice of a guard to take the place of one of the team.
+    std::function<Dialog(GuardSelectDialogDelegate&, int replacedGuard, TeamMates others)> teamSwap;
 };
 
 inline Routes routes;

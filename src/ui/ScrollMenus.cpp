@@ -5,8 +5,7 @@
 namespace game {
 
 Rect ScrollMenu::clipRect() const {
-    const Node* view = parent();
-    while (view && !dynamic_cast<const ScrollView*>(view)) view = view->parent();
+    const ScrollView* view = ScrollView::around(*this);
     return view ? view->worldBox() : Rect();
 }
 

@@ -12,6 +12,7 @@ constexpr double TextScale = 1.2;
 constexpr Size TextMargins(60, 36);
 constexpr double EdgeGap = 5;
 constexpr double ArrowBob = 20;
+constexpr double HintMargin = 50;
 
 double bubbleMiddle(Placement placement, const Rect& hole, double width) {
     const double leftmost = screen.left + EdgeGap + width / 2;
@@ -69,7 +70,7 @@ Ref<Sprite> Spotlight::showBubble(const Caption& caption, Point top) {
     removeBubble();
     caption_ = caption.number;
     bubble_ = add(picture(Bubble).scale(caption.scale).anchor(anchor::Top).at(top));
-    const Rect inside({}, bubble_->contentSize());
+    const Rect inside = bubble_->inside();
     if (caption.picture.empty()) {
         fillGaps(*bubble_->add(captionText(caption.number, inside.size()).at(inside.centre())));
     } else {
@@ -93,8 +94,9 @@ void Spotlight::placeArrow(Point tail, double rotation) {
     arrow->run(repeatForever(sequence(moveBy(0.4s, {0, ArrowBob}), moveBy(0.4s, {0, -ArrowBob}))));
 }
 
-void Spotlight::clickContiniu(Point corner) {
+void Spotlight::clickContiniu(double height) {
     constexpr int Faintest = 50;
+    const Point corner(screen.right - HintMargin, screen.bottom + height);
     hint_->stopAllActions();
     hint_->setVisible(true);
     hint_->setPosition(corner);

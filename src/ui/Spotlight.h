@@ -49,8 +49,8 @@ public:
     void showArrow(Point tail, Caption::Side side);
     /// One more arrow, level with the one that was just shown.
     void addArrow(double x);
-    /// Shows the blinking hint that a tap goes on, by its lower right corner, or clear of a bubble that is there.
-    void clickContiniu(Point corner = {screen.right - 50, screen.bottom + 50});
+    /// Shows the blinking hint that a tap goes on, at the right and this high, or clear of a bubble that is there.
+    void clickContiniu(double height);
 
     /// Lifts the darkness.
     void clearTarget();

@@ -9,7 +9,6 @@ namespace {
 
 constexpr auto Board = "data_img_bar_01.png";
 constexpr ButtonArt MoreGold{"data_img_bar_05_002.png", "data_img_bar_06_002.png"};
-constexpr ButtonArt MoreDiamonds{"data_img_bar_05.png", "data_img_bar_06.png"};
 constexpr auto CoinSound = "data/audio/sound29.mp3";
 constexpr double BalanceWidth = 170;
 enum Z { BoardZ = 100, BalanceZ, FlyingDiamondZ = 20000, ChangeZ = 9994553 };
@@ -34,7 +33,7 @@ TopBar::TopBar(Node& layer, Menu& menu, std::function<void()> moreGold, std::fun
       diamonds_(layer.add(words("", font::Balance).anchor(anchor::Left).at(onBar(160)).z(BalanceZ))) {
     refresh();
     menu.add(button(MoreGold, std::move(moreGold)).anchor(anchor::Left).at(onBar(-310)));
-    menu.add(button(MoreDiamonds, std::move(moreDiamonds)).anchor(anchor::Left).at(onBar(93)));
+    menu.add(button(art::More, std::move(moreDiamonds)).anchor(anchor::Left).at(onBar(93)));
 }
 
 void TopBar::refresh() {

@@ -76,7 +76,7 @@ Draft<Sprite> stretched(std::string_view name, Size size, double corner) {
 }
 
 Draft<Node> chainedLock(double cardWidth) {
-    const auto lock = make<Node>();
+    auto lock = make<Node>();
     for (const int side : {-1, 1}) {
         const auto chain = sprite(Chain).scale(ChainShare * cardWidth / sizeOf(Chain).width);
         lock->add(chain.anchor(anchor::Right).at(0, -0.3 * chain->height()).rotation(90 + side * (90 - ChainSlope)));

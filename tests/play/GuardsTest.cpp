@@ -6,6 +6,7 @@
 #include "flow/FailedDialog.h"
 #include "flow/SuccessDialog.h"
 #include "shell/Random.h"
+#include "shell/TeamLimits.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using Guards = PlayTest;
 
 TEST_F(Guards, ShowEveryTechniqueAndGoHome) {
     const board::Cells chain{{7, 0}, {6, 0}};
-    for (int id = 1; id <= board::TechniqueCount; ++id) {
+    for (int id = 1; id <= SkillCount; ++id) {
         SCOPED_TRACE(id);
         hire({{}, {id}});
         begin(showpiece());

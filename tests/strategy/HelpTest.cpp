@@ -29,7 +29,7 @@ TEST_F(Help, EveryTabScrollsThroughBlocksWhoseWordsFit) {
         const auto& blocks = find<RowList>()->container().children().front()->children();
         EXPECT_EQ(blocks.size(), tab.blocks) << tab.name;
         for (const auto& block : blocks) {
-            const Rect inside = Rect({}, block->contentSize()).grown(-14);
+            const Rect inside = block->inside().grown(-14);
             for (const auto& part : block->children()) {
                 EXPECT_TRUE(inside.contains(part->box().origin()) && inside.contains(part->point(1, 1)))
                     << "beside " << static_cast<Sprite&>(*block->children().front()).picture();

@@ -19,12 +19,6 @@ void require(bool condition, const std::string& complaint) {
     throw std::runtime_error(complaint + "; the screen reads" + texts);
 }
 
-const ScrollView* listOf(const Node& node) {
-    const Node* above = node.parent();
-    while (above && !dynamic_cast<const ScrollView*>(above)) above = above->parent();
-    return static_cast<const ScrollView*>(above);
-}
-
 }  // namespace
 
 Player& Player::launch() {
@@ -123,7 +117,7 @@ Player& Player::drag(const std::vector<Point>& path) {
 
 Player& Player::scrollTo(const Node& node) {
     constexpr int MostDrags = 100;
-    const ScrollView* list = listOf(node);
+    const ScrollView* list = ScrollView::around(node);
     for (int drags = 0; list && !list->worldBox().grown(-1).contains(node.worldBox().centre()); ++drags) {
         require(drags < MostDrags, "the list doesn't scroll to its item");
         const Rect view = list->worldBox();

@@ -31,7 +31,7 @@ struct SmallStarPlace {
 constexpr SmallStarPlace SmallStars[] = {{0, 0.5}, {0.5, -0.5}, {0.5, 0.5}, {1, -1.5}, {1, -0.5}, {1, 0.5}};
 
 void plySound(int star) {
-    playSound(fmt::format("data/audio/star_{:02}.mp3", star));
+    playSound(sound::Stars.at(star - 1));
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ void TaskSuccess::ruanTask2(int cityId, int taskGrade) {
     confirm_->setVisible(true);
 
     if (!isLesson || settlement.recruits.empty()) return;
-    Lesson& teacher = *add(make<Lesson>(*this));
-    teacher.explain(*recruitInset_, Caption::above(RecruitsCaption), [&teacher] { teacher.end(); });
+    add(make<Lesson>(*this))->play({tellOf(*recruitInset_, Caption::above(RecruitsCaption))});
 }
 
 void TaskSuccess::showCityRewards(const rules::TaskSettlement& settlement) {

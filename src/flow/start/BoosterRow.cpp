@@ -13,15 +13,7 @@ constexpr Size StripSize(596, 212);
 constexpr double StripCorner = 22;
 constexpr Size NumberRoom(80, 44);
 
-struct Look {
-    std::string_view icon;
-    std::string_view emptyBox;
-    int side;
-};
-
-constexpr std::array Looks{Look{"data_img_14_06_06_006.png", "data_img_14_06_06_011.png", -1},
-                           Look{"data_img_14_06_06_007.png", "data_img_14_06_06_010.png", 0},
-                           Look{"data_img_14_06_06_008.png", "data_img_14_06_06_013.png", 1}};
+constexpr std::array EmptyBoxes{"data_img_14_06_06_011.png", "data_img_14_06_06_010.png", "data_img_14_06_06_013.png"};
 
 }  // namespace
 
@@ -29,15 +21,16 @@ BoosterRow::BoosterRow(Point top, bool open, const std::function<void(Booster)>&
     const auto strip =
         add(stretched(art::SlimStrip, StripSize, StripCorner).scale(screen.artScale).anchor(anchor::Top).at(top));
     for (const Booster booster : Boosters) {
-        const Look& look = Looks[indexOf(booster)];
+        const int index = indexOf(booster);
         const auto tap = [onTap, booster] { onTap(booster); };
-        const auto icon =
-            add(button({look.icon}, tap).anchor(anchor::Top).at(strip->point(0.5 + 0.32 * look.side, 0.945)));
+        const auto icon = add(button({art::BoosterIcons[index]}, tap)
+                                  .anchor(anchor::Top)
+                                  .at(strip->point(0.5 + 0.32 * (index - 1), 0.945)));
         const auto plate = add(button({PlatePicture}, tap).anchor(anchor::Top).at(icon->point(0.5, 0)));
         const int price = rules::boosterPrice(booster).amount;
-        plates_[indexOf(booster)] = {add(picture(look.emptyBox).at(plate->point(0.5, 0.5))),
-                                     add(picture(PriceMark).at(plate->point(0.5, 0.5))),
-                                     add(words(price, font::Amount).anchor(anchor::Right).at(plate->point(0.89, 0.5)))};
+        plates_[index] = {add(picture(EmptyBoxes[index]).at(plate->point(0.5, 0.5))),
+                          add(picture(PriceMark).at(plate->point(0.5, 0.5))),
+                          add(words(price, font::Amount).anchor(anchor::Right).at(plate->point(0.89, 0.5)))};
         if (open && GlobalSchedule::getForeverProp(booster) > 0) toggle(booster);
     }
 }
@@ -46,7 +39,7 @@ void BoosterRow::toggle(Booster booster) {
     const int index = indexOf(booster);
     const Plate& plate = plates_[index];
     chosen_[index] = !chosen_[index];
-    plate.box->setPicture(chosen_[index] ? TickedBox : Looks[index].emptyBox);
+    plate.box->setPicture(chosen_[index] ? TickedBox : EmptyBoxes[index]);
     plate.diamond->setVisible(false);
     plate.number->setText("×" + std::to_string(GlobalSchedule::getForeverProp(booster)));
     plate.number->shrinkToFit(NumberRoom);

@@ -7,23 +7,15 @@ namespace game {
 namespace {
 
 constexpr auto FreePropsCaption = "data_img_03_1006.png";
-constexpr int TapStartCaption = 98;
+enum Captions { TheSkills = 70, TheGuard, TheSwap, TapStart = 98 };
 constexpr int SecondLevel = 2;
-
-struct Introduction {
-    const Node* (TeamRow::*target)() const;
-    int caption;
-};
-
-constexpr std::array Introductions{Introduction{&TeamRow::strip, 71}, Introduction{&TeamRow::firstSkill, 70},
-                                   Introduction{&TeamRow::swapButton, 72}};
 
 }  // namespace
 
 void StartGame::initRaw() {
     if (isAtStep(step::FirstLevel)) return rawRecruit3();
     if (isGivenLessonProps()) return rawRecruit1();
-    if (rules::introducesTeam(mission_)) return rawRecruit2(*add(make<Lesson>(*this)), 0);
+    if (rules::introducesTeam(mission_)) return rawRecruit2();
     if (isLedToStart()) rawRecruit3();
 }
 
@@ -41,7 +33,7 @@ void StartGame::rawRecruit1() {
 }
 
 void StartGame::rawRecruit3() {
-    pointAtStart({.number = TapStartCaption});
+    pointAtStart({.number = TapStart});
 }
 
 void StartGame::pointAtStart(const Caption& caption) {
@@ -51,14 +43,14 @@ void StartGame::pointAtStart(const Caption& caption) {
 }
 
 /// A step that has nothing to point at is left out.
-void StartGame::rawRecruit2(Lesson& teacher, std::size_t subStep) {
-    if (subStep == Introductions.size() || team_.empty()) {
-        teacher.end();
-        return seveStep(step::BeforeGiftGuard);
-    }
-    const auto goOn = [this, &teacher, subStep] { rawRecruit2(teacher, subStep + 1); };
-    const Node* target = std::invoke(Introductions[subStep].target, team_.front());
-    target ? teacher.explain(*target, Caption::above(Introductions[subStep].caption), goOn) : goOn();
+void StartGame::rawRecruit2() {
+    const auto moveOn = [] { seveStep(step::BeforeGiftGuard); };
+    if (team_.empty()) return moveOn();
+    const TeamRow& row = *team_.front();
+    std::vector steps{tellOf(row.strip(), Caption::above(TheGuard))};
+    if (row.firstSkill()) steps.push_back(tellOf(*row.firstSkill(), Caption::above(TheSkills)));
+    steps.push_back(tellOf(row.swapButton(), Caption::above(TheSwap)));
+    add(make<Lesson>(*this))->play(std::move(steps), moveOn);
 }
 
 }  // namespace game

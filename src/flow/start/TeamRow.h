@@ -22,8 +22,8 @@ public:
     void setButtonsEnabled(bool enabled);
 
     // What the tutorial points at.
-    const Node* strip() const { return strip_.get(); }
-    const Node* swapButton() const { return swap_.get(); }
+    const Node& strip() const { return *strip_; }
+    const Node& swapButton() const { return *swap_; }
     /// Null for a guard without skills.
     const Node* firstSkill() const;
 

@@ -1,10 +1,10 @@
 #include "flow/tutorial/HintHand.h"
 
+#include "ui/Art.h"
+
 namespace game {
 namespace {
 
-constexpr auto LineAcross = "line2.png";
-constexpr auto LineUpright = "line3.png";
 constexpr int HandZ = Spotlight::Z + 2;
 constexpr int LineZ = 2000;
 constexpr int LineOpacity = 140;
@@ -36,7 +36,7 @@ void HintHand::setVisiabledHand() {
 void HintHand::drawLine(board::Coord from, board::Coord to) {
     const Point middle = (grid_.point(from, LineJoint) + grid_.point(to, LineJoint)) * 0.5;
     const bool across = from.row == to.row;
-    const auto line = sprite(across ? LineAcross : LineUpright).at(middle).z(LineZ).opacity(LineOpacity);
+    const auto line = sprite(across ? art::LineRight : art::LineDown).at(middle).z(LineZ).opacity(LineOpacity);
     line->setScale(across ? grid_.cell.width / line->width() : grid_.cell.height / line->height());
     pictures_.push_back(host_.add(line));
 }

@@ -11,7 +11,6 @@ namespace {
 
 using namespace script;
 
-constexpr double HintMargin = 50;
 /// A prop's hole takes in the count beside its button.
 constexpr double PropHoleWidths = 1.4;
 
@@ -151,9 +150,7 @@ void NewbieGuide::show(int captionInstead) {
     if (captionInstead > 0) caption.number = captionInstead;
     illuminate(holes, caption);
     if (const auto* chain = awaited<Chain>()) hand_.trace(*chain);
-    if (const auto* tap = awaited<Tap>()) {
-        host_.spotlight().clickContiniu({screen.right - HintMargin, screen.bottom + tap->hintHeight});
-    }
+    if (const auto* tap = awaited<Tap>()) host_.spotlight().clickContiniu(tap->hintHeight);
 }
 
 std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {

@@ -15,7 +15,7 @@ constexpr std::array<const char*, PurchaseCount> Items{"04", "03", "02", "01", "
 }  // namespace
 
 std::string productCode(int purchaseNumber) {
-    if (purchaseNumber < 1 || purchaseNumber > PurchaseCount) return {};
+    if (!isPurchase(purchaseNumber)) return {};
     return std::string(ApplicationId) + Items[purchaseNumber - 1];
 }
 

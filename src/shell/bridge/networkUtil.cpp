@@ -102,7 +102,7 @@ void networkUtil::payMondy(Movement movement, int amount, int balance) {
 }
 
 void networkUtil::buyMoneySuccess(int purchaseNumber) {
-    if (purchaseNumber < 1 || purchaseNumber > PurchaseCount) return;
+    if (!isPurchase(purchaseNumber)) return;
     DCVirtualCurrency::paymentSuccess(std::to_string(FirstOrderId + purchaseNumber), PackPrices[purchaseNumber - 1],
                                       "RMB", "MM");
     runEvent(Event::PackPaid, purchaseNumber, 1);

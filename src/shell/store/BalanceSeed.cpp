@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/Texts.h"
+#include "shell/TeamLimits.h"
 #include "shell/store/Seed.h"
 #include "shell/store/Skills.h"
 #include "shell/store/Sql.h"
@@ -138,10 +139,9 @@ insert into updateNum (types, aCol, bCol, cCol, dCol, eCol) values
 }  // namespace
 
 void seedSkills() {
-    for (int id = 1; id <= SkillFamilyCount * SkillGradeCount; ++id) {
-        execute("insert into guardTechnical (id, names, grade, brief) values (?, ?, ?, ?)", id,
-                engine::text(SeedTexts, fmt::format("technicalName{}", id)), (id - 1) % SkillGradeCount + 1,
-                engine::text(SeedTexts, fmt::format("technicalBrie{}", id)));
+    for (int id = 1; id <= game::SkillCount; ++id) {
+        execute("insert into guardTechnical (id, names, grade, brief) values (?, ?, ?, ?)", id, skillName(id),
+                (id - 1) % game::SkillGradeCount + 1, engine::text(ConfigTexts, fmt::format("technicalBrie{}", id)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "shell/TeamLimits.h"
 #include "shell/store/Database.h"
 #include "shell/store/Sql.h"
 
@@ -118,7 +119,9 @@ std::optional<GuardGrade> guardGradeReached(int type, int experience) {
 }
 
 GuardType guardType(int type) {
-    const auto read = [](Row row) { return GuardType{row[0], row[1], std::array<double, 3>{row[2], row[3], row[4]}}; };
+    const auto read = [](Row row) {
+        return GuardType{row[0], row[1], std::array<double, game::SkillGradeCount>{row[2], row[3], row[4]}};
+    };
     return selectOne(read, "select hRow, iRow, jRow, kRow, lRow from guardType where id = ?", type);
 }
 

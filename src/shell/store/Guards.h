@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/TeamLimits.h"
+
 namespace store {
 
 inline constexpr int GuardTypeCount = 6;
@@ -70,7 +72,7 @@ std::optional<GuardGrade> guardGradeReached(int type, int experience);
 struct GuardType {
     int strength = 0;
     int skillCount = 0;
-    std::array<double, 3> skillGradeOdds{};
+    std::array<double, game::SkillGradeCount> skillGradeOdds{};
 };
 
 GuardType guardType(int type);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/Texts.h"
 #include "shell/Date.h"
@@ -17,6 +18,8 @@ namespace {
 using game::GlobalSchedule;
 
 constexpr int UnlockedGuardRows = 30;
+constexpr std::array GiftGuardSkills{1, 4};
+constexpr auto GiftGuardName = "keyInfo2";
 
 /// The first city is owned, the last two slots are locked.
 constexpr auto Cities = R"(
@@ -95,9 +98,9 @@ void seedGuards() {
             "values (?, 0, 0, 1, 0, 0, 0, 0, 0, '', 0, 0, ?, '', 0, 0, 0, ?, 0)",
             id, locked, levelOpen);
     }
-    execute("update guard set types = 3, strength = 10, name = ? where id = ?", engine::text(SeedTexts, "keyInfo2"),
-            GiftGuardId);
-    for (const int skill : {1, 4}) addSkillSlot(GiftGuardId, skill);
+    execute("update guard set types = 3, strength = 10, name = ? where id = ?",
+            engine::text(ConfigTexts, GiftGuardName), GiftGuardId);
+    for (const int skill : GiftGuardSkills) addSkillSlot(GiftGuardId, skill);
 }
 
 void dateDailyGifts(game::Datex firstDay) {

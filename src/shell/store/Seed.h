@@ -3,9 +3,6 @@
 /// The parts of a new save.
 namespace store {
 
-/// Names the skills and the tutorial's guard.
-inline constexpr auto SeedTexts = "data/fonts/config.xml";
-
 /// The tables that only tune the game and never change.
 void seedBalance();
 /// Kept apart from those, because it alone needs the game's texts.

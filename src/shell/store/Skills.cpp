@@ -1,5 +1,6 @@
 #include "shell/store/Skills.h"
 
+#include "engine/Texts.h"
 #include "shell/store/Sql.h"
 
 namespace store {
@@ -10,6 +11,10 @@ Skill readSkill(Row row) {
 }
 
 }  // namespace
+
+std::string skillName(int id) {
+    return engine::text(ConfigTexts, "technicalName" + std::to_string(id));
+}
 
 std::vector<Skill> skills() {
     return selectAll(readSkill, "select id, names, grade, brief from guardTechnical order by id asc");

@@ -5,9 +5,9 @@
 
 namespace store {
 
-/// Skills come in nine families of three: ids 3k - 2, 3k - 1 and 3k are a family's grades 1, 2 and 3.
-inline constexpr int SkillFamilyCount = 9;
-inline constexpr int SkillGradeCount = 3;
+/// The dictionary that names the skills, and the tutorial's guard.
+inline constexpr auto ConfigTexts = "data/fonts/config.xml";
+std::string skillName(int id);
 
 struct Skill {
     int id = 0;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "shell/Random.h"
+
 namespace store {
 
 /// The pending task of a city.
@@ -17,10 +19,7 @@ std::optional<Task> task(int cityId);
 void addTask(int cityId, const Task& task);
 void deleteTask(int cityId);
 
-struct Range {
-    int least = 0;
-    int most = 0;
-};
+using game::Range;
 
 /// What the tasks of a grade are drawn from.
 struct TaskGrade {

@@ -15,7 +15,8 @@ SelectCityLayer::SelectCityLayer() : BaseLayer(ScreenId::Cities) {
     dimBackground();
     list_ = add(make<RowList>(betweenBars(), make<MyMenu>()));
     rerefreshCity();
-    lesson_ = add(make<ScriptedLesson>(*this, [this] { updateBars(); }));
+    lesson_ = add(make<Lesson>(*this));
+    lesson_->onChange = [this] { updateBars(); };
     initRawRecruit();
     every(1s, [this] { _update(); });
     networkUtil::runEvent(networkUtil::Event::CitiesOpened);
@@ -42,7 +43,7 @@ void SelectCityLayer::rerefreshCity() {
 Draft<Node> SelectCityLayer::extraSlotCard(const store::City& slot) {
     const auto openLock = [this, id = slot.id] { runAlertDialog(Alert::UnlockCitySlot, id); };
     Draft<Node> card(rules::isSlotOnOffer(slot) ? Ref<Node>(button({art::Card}, openLock)) : picture(art::Card));
-    card->add(chainedLock(card->width()).scale(1 / screen.artScale).at(Rect({}, card->contentSize()).centre()));
+    card->add(chainedLock(card->width()).scale(1 / screen.artScale).at(card->inside().centre()));
     return card;
 }
 

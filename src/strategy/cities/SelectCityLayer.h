@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "strategy/ScriptedLesson.h"
 #include "strategy/cities/CityCard.h"
 #include "ui/BaseLayer.h"
+#include "ui/Lesson.h"
 #include "ui/RowList.h"
 
 namespace game {
@@ -58,7 +58,7 @@ private:
 
     Ref<RowList> list_;
     std::map<int, Ref<CityCard>> cards_;
-    Ref<ScriptedLesson> lesson_;
+    Ref<Lesson> lesson_;
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ void SelectCityLayer::rawRecruit1(const CityCard& city) {
             tellOf(city.levyButton(), caption::Cooldown),
             {prosperity, caption::Prosperity},
             {prosperity, caption::RaisingProsperity},
-            {.hole = goodwill, .caption = caption::WinningGoodwill, .onShow = [] { seveStep(step::FirstTask); }},
+            {.target = goodwill, .caption = caption::WinningGoodwill, .prepare = [] { seveStep(step::FirstTask); }},
         },
         [this] { initRawRecruit(); });
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/Caches.h"
+#include "shell/TeamLimits.h"
 
 namespace game {
 namespace {
@@ -13,13 +14,12 @@ constexpr auto LevyArrow = "orangeArrow.png";
 constexpr auto Challenge = "vsro.png";
 constexpr auto Rays = "vsok.png";
 constexpr auto ChallengeSound = "data/audio/sound27.ogg";
-constexpr auto SuccessSound = "data/audio/success.ogg";
 constexpr int TussleFrames = 7;
 constexpr double TussleScale = 1.5;
 constexpr int ShowZ = 20000;
 
 // From the centre of the screen.
-constexpr std::array<Point, 4> GuardPlaces{{{-100, 100}, {-200, 100}, {-150, 170}, {-150, 70}}};
+constexpr std::array<Point, LargestTeam> GuardPlaces{{{-100, 100}, {-200, 100}, {-150, 170}, {-150, 70}}};
 constexpr Point TaskPlace(100, 100);
 constexpr Point Stage(0, 100);
 
@@ -107,7 +107,7 @@ void AutoTaskShow::sendHome() {
 
 void AutoTaskShow::finish() {
     for (const Traveller& traveller : travellers_) traveller.onCard->setVisible(true);
-    playSound(SuccessSound);
+    playSound(sound::Success);
     removeFromParent();
     onEnd_();
 }

@@ -33,7 +33,6 @@ private:
     void addLock();
     void addCity(const store::CityPosition& position);
     void addButtons(const store::CityPosition& position);
-    Rect inside() const { return {{}, contentSize()}; }
 
     int positionId_;
     PositionRowDelegate& delegate_;

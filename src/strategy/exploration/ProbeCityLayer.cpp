@@ -28,7 +28,8 @@ ProbeCityLayer::ProbeCityLayer() : BaseLayer(ScreenId::Exploration), menu_(add(m
     dimBackground();
     initSearchCity();
     cityPositionList();
-    lesson_ = add(make<ScriptedLesson>(*this, [this] { setTouchEnableds(true); }));
+    lesson_ = add(make<Lesson>(*this));
+    lesson_->onChange = [this] { setTouchEnableds(true); };
     initRawRecruit();
 }
 

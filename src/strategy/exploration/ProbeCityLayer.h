@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "strategy/ScriptedLesson.h"
 #include "strategy/exploration/PositionRow.h"
 #include "strategy/exploration/ProbePanel.h"
 #include "ui/BaseLayer.h"
+#include "ui/Lesson.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ private:
     Ref<ProbePanel> panel_;
     Ref<MenuItem> probe_;
     std::map<int, Ref<PositionRow>> rows_;
-    Ref<ScriptedLesson> lesson_;
+    Ref<Lesson> lesson_;
     /// While a lesson asks for a probe: what that probe, which is free, will find.
     rules::Find lessonFind_;
 };

@@ -40,7 +40,7 @@ void ProbeCityLayer::rawRecruit1() {
     lesson_->play(
         {
             askFor(*probe_, caption::TapScout),
-            {.hole = panel_->board().worldBox(), .caption = caption::NoLuck, .onShow = plantCity},
+            {.target = &panel_->board(), .caption = caption::NoLuck, .prepare = plantCity},
             askFor(*probe_, caption::TapScout),
             tellOf(panel_->board(), caption::CityFound),
             askFor(panel_->placeButton(), caption::TapKeep),

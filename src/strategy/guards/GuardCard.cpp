@@ -13,7 +13,6 @@ constexpr auto Ground = "data_img_04_07.png";
 constexpr auto BarFrame = "data_img_04_08.png";
 constexpr auto BarFill = "data_img_04_09.png";
 constexpr auto StationedMark = "data_img_04_10.png";
-constexpr ButtonArt Refill{"data_img_bar_05.png", "data_img_bar_06.png"};
 constexpr ButtonArt Skills{"data_img_04_03.png", "data_img_04_03_2.png"};
 constexpr ButtonArt Dismiss{"data_img_04_02.png", "data_img_04_02_2.png"};
 constexpr Point CardScale{0.98, 0.85};
@@ -42,7 +41,7 @@ GuardCard::GuardCard(const store::Guard& guard, const Handlers& handlers) : guar
     if (guard.cityId > 0) add(picture(StationedMark).scale(0.9).at(portrait_->point(0.9, 0.9)));
     ground_ = add(picture(Ground).at(card.point(0.5, 0.5)));
     addFigures();
-    refill_ = add(button(Refill, handlers.refill).scale(0.8).at(ground_->point(0.92, 0.17)));
+    refill_ = add(button(art::More, handlers.refill).scale(0.8).at(ground_->point(0.92, 0.17)));
     skills_ = add(button(Skills, handlers.skills).scale(0.9).anchor(anchor::BottomLeft).at(card.point(0.762, 0.52)));
     dismiss_ = add(button(Dismiss, handlers.dismiss).scale(0.9).anchor(anchor::TopLeft).at(card.point(0.762, 0.48)));
     showFigures();

@@ -63,20 +63,19 @@ void GuardManageLayer::rawRecruit1() {
     if (!beginLesson({firstRecruits::Promoted, firstRecruits::Dismissed, firstRecruits::Last})) return;
     Rect recruits = cardOf(firstRecruits::Last)->worldBox();
     recruits.height *= firstRecruits::Last;
-    lesson_->explain(recruits, {TheRecruits}, [this] {
-        lesson_->explain(cardOf(firstRecruits::Promoted)->valueBox(), {TheValue}, [this] {
-            const GuardCard& spare = *cardOf(firstRecruits::Dismissed);
-            list_->scrollToTop(RowList::depthOf(spare) - spare.height());
-            lesson_->demand(spare.dismissButton(), {DismissOne});
-        });
+    const GuardCard& spare = *cardOf(firstRecruits::Dismissed);
+    const auto scrollToSpare = [this, &spare] { list_->scrollToTop(RowList::depthOf(spare) - spare.height()); };
+    lesson_->play({
+        {recruits, {TheRecruits}},
+        {cardOf(firstRecruits::Promoted)->valueBox(), {TheValue}},
+        {.caption = {DismissOne}, .button = &spare.dismissButton(), .prepare = scrollToSpare},
     });
 }
 
 void GuardManageLayer::rawRecruit2() {
     if (!beginLesson({firstRecruits::Promoted})) return;
-    GuardCard* card = cardOf(firstRecruits::Promoted);
-    lesson_->explain(card->valueBox(), {ValueGrows},
-                     [=, this] { lesson_->explain(*card, {PromoteOne}, [=, this] { promote(*card); }); });
+    GuardCard& card = *cardOf(firstRecruits::Promoted);
+    lesson_->play({{card.valueBox(), {ValueGrows}}, tellOf(card, {PromoteOne})}, [this, &card] { promote(card); });
 }
 
 void GuardManageLayer::promote(GuardCard& card) {
@@ -99,7 +98,7 @@ void GuardManageLayer::promote(GuardCard& card) {
 void GuardManageLayer::rawRecruit3(bool introduce) {
     if (!beginLesson({store::GiftGuardId})) return;
     const GuardCard& card = *cardOf(store::GiftGuardId);
-    if (introduce) return lesson_->explain(card, {TheGift}, [this] { rawRecruit3(false); });
+    if (introduce) return lesson_->play({tellOf(card, {TheGift})}, [this] { rawRecruit3(false); });
     lesson_->demand(card.skillsButton(), {OpenSkills});
 }
 

@@ -66,7 +66,7 @@ void GuardRefreshTechnical::guardMenuCallback(std::size_t slot) {
 }
 
 void GuardRefreshTechnical::reFreshCallback() {
-    if (const auto asLesson = std::exchange(lessonsReroll_, nullptr)) return asLesson();
+    if (lesson_->isRunning()) return rerollAsLesson();
     const Price price = rules::rerollPrice(locks_);
     switch (rules::rerollSkills(guardId_, locks_)) {
         case rules::Reroll::AllLocked: break;

@@ -40,7 +40,8 @@ private:
 
     // RerollTutorial.cpp
     void initRaw();
-    void rawRecruit2(std::size_t subStep);
+    void rawRecruit2();
+    void rerollAsLesson();
 
     GuardRefreshTechnicalDelegate& delegate_;
     int guardId_;
@@ -51,8 +52,8 @@ private:
     Ref<MenuItem> rerollButton_;
     Ref<MenuItem> helpButton_;
     Ref<Lesson> lesson_ = add(make<Lesson>(*this, /*hintHeight=*/30));
-    /// What the re-roll button does while the tutorial asks for it.
-    std::function<void()> lessonsReroll_;
+    /// While the lesson asks for a re-roll: what that puts into the first slot.
+    int lessonSkill_ = 0;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ GuardSelectDialog::GuardSelectDialog(GuardSelectDialogDelegate& delegate)
     list_ = add(make<RowList>(view, make<UpperMenu>()));
     list_->setTouchPriority(UpperMenu::Priority - 1);
     emptyNote_ = add(words(message(NobodyReady), NoteFont).scale(1.1).at(screen.centre - Point(0, 90)));
-    emptyNote_->add(sprite(Sleeper).anchor(anchor::Bottom).at(Rect({}, emptyNote_->contentSize()).point(0.5, 1.5)));
+    emptyNote_->add(sprite(Sleeper).anchor(anchor::Bottom).at(emptyNote_->inside().point(0.5, 1.5)));
     dialogMenu->add(
         button(art::Close, [this] { closeCallBack(); }).scale(0.7).anchor(anchor::Bottom).at(panel->point(0.5, 0.012)));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "shell/TeamLimits.h"
 #include "shell/store/Guards.h"
 #include "ui/BaseDialog.h"
 #include "ui/Delegates.h"
@@ -22,7 +21,7 @@ public:
     /// For a place in the team. The dialog only reports `backSelect`.
     struct TeamSwap {
         int replacedId;
-        std::array<int, 3> otherIds;  ///< 0 for an empty place
+        TeamMates otherIds;
     };
 
     GuardSelectDialog(GuardSelectDialogDelegate& delegate, const Station& station);

@@ -3,65 +3,51 @@
 namespace game {
 namespace {
 
-enum class Target { Price, Lock, RerollButton, FirstSkill };
+enum Captions { TapAllSkills = 78, ThePrice = 83, TheLock, LocksCost, TapReroll, FirstDraw, SecondDraw, Farewell };
 
-struct SubStep {
-    Target target;
-    int caption;
-    int drawnSkill = 0;  ///< what the re-roll puts into the first slot
-};
-
+// What the two re-rolls put into the first slot.
 constexpr int PaintI = 4;
 constexpr int DouseII = 8;
-constexpr int HelpCaption = 78;
-
-constexpr std::array<SubStep, 8> Script{{
-    {Target::Price, 83},
-    {Target::Lock, 84},
-    {Target::Lock, 85},
-    {Target::RerollButton, 86, PaintI},
-    {Target::FirstSkill, 87},
-    {Target::RerollButton, 86, DouseII},
-    {Target::FirstSkill, 88},
-    {Target::FirstSkill, 89},
-}};
 
 }  // namespace
 
 void GuardRefreshTechnical::initRaw() {
     lesson_->end();
     if (isAtStep(step::Encyclopedia)) {
-        lesson_->demand(*helpButton_, Caption::above(HelpCaption));
+        lesson_->demand(*helpButton_, Caption::above(TapAllSkills));
     } else if (isAtStep(step::Reroll) && !rows_.empty()) {
-        rawRecruit2(0);
+        rawRecruit2();
     }
 }
 
-void GuardRefreshTechnical::rawRecruit2(std::size_t subStep) {
-    if (subStep == Script.size()) {
-        GlobalSchedule::finishTutorial();
-        return lesson_->end();
-    }
-    const SubStep& step = Script[subStep];
-    const Caption caption = Caption::above(step.caption);
-    const auto next = [=, this] { rawRecruit2(subStep + 1); };
-    switch (step.target) {
-        case Target::Price: {
-            Rect hole = priceSign_->box();
-            hole.width += price_->width();
-            return lesson_->explain(hole.grown(6), caption, next);
-        }
-        case Target::Lock: return lesson_->explain(rows_.front()->lock(), caption, next);
-        case Target::FirstSkill: return lesson_->explain(*rows_.front(), caption, next);
-        case Target::RerollButton:
-            lessonsReroll_ = [=, this] {
-                rules::rerollSkillsAsLesson(guardId_, locks_, step.drawnSkill);
-                refreshTech();
-                reportReroll();
-                next();
-            };
-            return lesson_->demand(*rerollButton_, caption);
-    }
+void GuardRefreshTechnical::rawRecruit2() {
+    const auto askForReroll = [this](int skill) -> Lesson::Step {
+        return {.caption = Caption::above(TapReroll), .button = rerollButton_.get(), .prepare = [=, this] {
+                    lessonSkill_ = skill;
+                }};
+    };
+    const SkillRow& first = *rows_.front();
+    Rect price = priceSign_->box();
+    price.width += price_->width();
+    lesson_->play(
+        {
+            {price.grown(6), Caption::above(ThePrice)},
+            tellOf(first.lock(), Caption::above(TheLock)),
+            tellOf(first.lock(), Caption::above(LocksCost)),
+            askForReroll(PaintI),
+            tellOf(first, Caption::above(FirstDraw)),
+            askForReroll(DouseII),
+            tellOf(first, Caption::above(SecondDraw)),
+            tellOf(first, Caption::above(Farewell)),
+        },
+        GlobalSchedule::finishTutorial);
+}
+
+void GuardRefreshTechnical::rerollAsLesson() {
+    rules::rerollSkillsAsLesson(guardId_, locks_, lessonSkill_);
+    refreshTech();
+    reportReroll();
+    lesson_->next();
 }
 
 }  // namespace game

@@ -31,8 +31,7 @@ constexpr double TabPitch = 1.2;
 constexpr Seconds SlideTime = 0.2s;
 enum Z { PageZ = 1000, HighlightZ = 6000 };
 
-constexpr std::array EntryCaptions{79, 80, 81};
-constexpr int CloseCaption = 82;
+enum Captions { SkillsAtWork = 79, AnEntry, SkillGrades, TapClose };
 
 }  // namespace
 
@@ -47,7 +46,7 @@ ListTech::ListTech(ListTechDialogDelegate& delegate, HelpTab tab) : BaseDialog(T
     closeButton_ =
         dialogMenu->add(button(art::Close, [this] { closeCallBack(); }).scale(0.8).at(screen.centre.x, foot / 2));
     setVisiabTab(tab);
-    if (tab == HelpTab::Skills && isAtStep(step::Encyclopedia)) rawRecruit1(0);
+    if (tab == HelpTab::Skills && isAtStep(step::Encyclopedia)) rawRecruit1();
 }
 
 void ListTech::initBarMenu(const Rect& view) {
@@ -85,11 +84,11 @@ void ListTech::closeCallBack() {
     closeWith(moveTo(SlideTime, {screen.right, 0}));
 }
 
-void ListTech::rawRecruit1(std::size_t subStep) {
-    if (subStep == EntryCaptions.size()) return lesson_->demand(*closeButton_, {CloseCaption});
-    Rect hole = spotlight().holeOver(*firstSkill_);
-    hole.x = screen.centre.x - hole.width / 2;  // The page may still be sliding in.
-    lesson_->explain(hole, {EntryCaptions[subStep]}, [=, this] { rawRecruit1(subStep + 1); });
+void ListTech::rawRecruit1() {
+    Rect entry = spotlight().holeOver(*firstSkill_);
+    entry.x = screen.centre.x - entry.width / 2;  // The page is still sliding in.
+    lesson_->play(
+        {{entry, {SkillsAtWork}}, {entry, {AnEntry}}, {entry, {SkillGrades}}, askFor(*closeButton_, {TapClose})});
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ private:
     void initBarMenu(const Rect& view);
     void setVisiabTab(HelpTab tab);
     void closeCallBack();
-    void rawRecruit1(std::size_t subStep);
+    void rawRecruit1();
 
     ListTechDialogDelegate& delegate_;
     std::vector<Page> pages_;

@@ -16,10 +16,12 @@ void UpgradeLayer::initRaw() {
 
 void UpgradeLayer::rawRecruit1() {
     setBarsEnabled(false);
-    const auto takeIt = [this] { lesson_->demand(page().upgradeButton(), Caption::above(TakeIt)); };
-    const auto effects = [=, this] { lesson_->explain(page().effectsBox(), Caption::above(TheEffects), takeIt); };
-    const auto costs = [=, this] { lesson_->explain(page().costStrip(), Caption::above(TheCosts), effects); };
-    lesson_->explain(page().nameStrip(), {TheName}, costs);
+    lesson_->play({
+        tellOf(page().nameStrip(), {TheName}),
+        tellOf(page().costStrip(), Caption::above(TheCosts)),
+        {page().effectsBox(), Caption::above(TheEffects)},
+        askFor(page().upgradeButton(), Caption::above(TakeIt)),
+    });
 }
 
 void UpgradeLayer::takeFreeUpgrade() {
