@@ -14,7 +14,8 @@
 #include "rules/Upgrades.h"
 #include "shell/store/Database.h"
 #include "shell/store/Levels.h"
-#include "strategy/CitiesAtHand.h"
+#include "support/Buttons.h"
+#include "support/Cities.h"
 #include "support/Newcomer.h"
 
 namespace bench {

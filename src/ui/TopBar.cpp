@@ -51,7 +51,7 @@ void TopBar::showChange(Currency currency, int delta) {
 }
 
 Ref<Label> TopBar::alertPromptPlus(Point point, const std::string& text) {
-    const auto change = layer_.add(label(text, font::Amount).anchor(anchor::Left).at(point).z(ChangeZ));
+    auto change = layer_.add(label(text, font::Amount).anchor(anchor::Left).at(point).z(ChangeZ));
     change->run(sequence(scaleTo(1.2s, 1.2), spawn(moveBy(0.4s, {0, 50}), fadeOut(0.4s)), removeSelf()));
     return change;
 }

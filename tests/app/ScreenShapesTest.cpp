@@ -1,11 +1,14 @@
+#include <fmt/format.h>
+
 #include "app/StartScene.h"
 #include "engine/ScrollView.h"
 #include "engine/TouchDispatcher.h"
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
 #include "shop/PopDialog.h"
-#include "strategy/CitiesAtHand.h"
 #include "strategy/guards/GuardManageLayer.h"
+#include "support/Buttons.h"
+#include "support/Cities.h"
 #include "support/Playing.h"
 
 namespace {
@@ -13,16 +16,6 @@ namespace {
 using namespace game;
 using namespace support;
 
-constexpr auto TitleButton = "kaishi.png";
-constexpr auto LeaveStart = "data_img_09_08.png";
-constexpr auto Swap = "data_img_09_05.png";
-constexpr auto ClosePack = "data/lb/gb1.png";
-/// It is pinned to the corner of its prop's button.
-constexpr auto PropBadge = "img_data_2009_07.png";
-constexpr auto HelpButton = "data_img_07_03.png";
-constexpr auto GiftRow = "data_img_14_06_06_025.png";
-constexpr auto MoreGold = "data_img_bar_05_002.png";
-constexpr auto MoreDiamonds = "data_img_bar_05.png";
 constexpr std::size_t CalendarRow = 3;
 /// A button's picture has a clear margin, which may hang over the edge or lie on a neighbour's.
 constexpr double Margin = 4;
@@ -57,7 +50,7 @@ protected:
             const Rect box = button->worldBox().grown(-Margin);
             const Rect whole({}, screen.size);
             EXPECT_TRUE(whole.contains(box.origin()) && whole.contains(box.point(1, 1))) << button->picture();
-            if (button->picture() == PropBadge) continue;
+            if (button->picture() == buttons::BuyProp) continue;  // It is pinned to the corner of its prop's button.
             for (const MenuItem* other : earlier) {
                 EXPECT_FALSE(box.overlaps(other->worldBox().grown(-Margin)))
                     << button->picture() << " lies on " << other->picture();
@@ -90,31 +83,31 @@ TEST_P(ScreenShapes, EveryButtonIsInReachAndClearOfTheOthers) {
     player.quit().launch().wait(0.5s);
     see("splash").wait(2.5s);
     see("loading").waitFor<StartScene>();
-    see("title").tap(TitleButton, 0, 7.5s);
+    see("title").tap(buttons::Title, 0, 7.5s);
     see("comic");
 
     veteran(119);
     openStart();
-    see("start-alone").tap(LeaveStart);
-    see("map").tap(MoreGold);
-    see("exchange").open(ScreenId::LevelMap).tap(MoreDiamonds);
+    see("start-alone").tap(buttons::LeaveStart);
+    see("map").tap(buttons::MoreGold);
+    see("exchange").open(ScreenId::LevelMap).tap(buttons::MoreDiamonds);
     see("shop").open(ScreenId::LevelMap).open(make<PopDialog>(*find<LevelLayer>(), rules::Offer::HeroPack));
     see("pack");
 
     buildRealm();
     openStart();
-    see("start-team").tap(Swap);
+    see("start-team").tap(buttons::Swap);
     see("team-swap");
     startLevel();
-    see("play").tap(PauseButton);
+    see("play").tap(buttons::Pause);
     see("pause");
     startLevel();
     loseQuickly(player);
-    player.wait(1s).tap(ClosePack);
+    player.wait(1s).tap(buttons::ClosePack);
     see("failed");
     startLevel();
     winQuickly(player);
-    player.wait(5s).tap(ClosePack);
+    player.wait(5s).tap(buttons::ClosePack);
     see("result");
 
     player.open(ScreenId::Upgrades);
@@ -123,9 +116,9 @@ TEST_P(ScreenShapes, EveryButtonIsInReachAndClearOfTheOthers) {
     see("exploration").open(ScreenId::Guards);
     see("guards").tap(find<GuardManageLayer>()->cardOf(1)->skillsButton());
     see("reroll").open(ScreenId::Gifts);
-    see("gifts").tap(GiftRow, CalendarRow);
+    see("gifts").tap(buttons::GiftRow, CalendarRow);
     see("calendar").open(ScreenId::Settings);
-    see("settings").tap(HelpButton);
+    see("settings").tap(buttons::Help);
     see("help");
 }
 

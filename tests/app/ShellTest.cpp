@@ -2,6 +2,7 @@
 #include "app/StartScene.h"
 #include "flow/LevelLayer.h"
 #include "shell/bridge/DataSynchroniz.h"
+#include "support/Buttons.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -10,9 +11,6 @@ using namespace game;
 using namespace support;
 using testing::ElementsAre;
 
-constexpr auto StartButton = "kaishi.png";
-constexpr auto Switch = "data_img_07_14.png";
-constexpr auto QuitButton = "data_img_07_04.png";
 enum SwitchRow { Music, Sound };
 
 using Shell = GameTest;
@@ -39,28 +37,28 @@ TEST(StartUp, GivesTheVirtualScreenTheShapeOfThePhysicalOne) {
 }
 
 TEST_F(Shell, TheComicPlaysUntilItWasSeenToItsLastPanel) {
-    player.tap(StartButton, 0, 6s).restart();
-    player.tap(StartButton, 0, 7.5s).shoot("shell-comic");
+    player.tap(buttons::Title, 0, 6s).restart();
+    player.tap(buttons::Title, 0, 7.5s).shoot("shell-comic");
     EXPECT_TRUE(seesPicture("data/mh/img_m_04.png"));
     player.waitFor<LevelLayer>(2s);
 
-    player.restart().tap(StartButton);
+    player.restart().tap(buttons::Title);
     EXPECT_TRUE(showing<LevelLayer>());
     EXPECT_EQ(player.machine.mixer.music, "bg3.mp3");
 }
 
 TEST_F(Shell, TheSwitchesSilenceTheGameAndSurviveARestart) {
     auto& mixer = player.machine.mixer;
-    veteran(3).tap(StartButton).back().shoot("shell-settings");
-    player.tap(Switch, Music).tap(Switch, Sound).shoot("shell-settings-off");
+    veteran(3).tap(buttons::Title).back().shoot("shell-settings");
+    player.tap(buttons::Switch, Music).tap(buttons::Switch, Sound).shoot("shell-settings-off");
     EXPECT_EQ(mixer.music, "");
 
     mixer.effects.clear();
-    player.restart().tap(StartButton).tap(ScreenId::Settings);
+    player.restart().tap(buttons::Title).tap(ScreenId::Settings);
     EXPECT_EQ(mixer.music, "");
     EXPECT_THAT(mixer.effects, ElementsAre());
 
-    player.tap(Switch, Music).tap(Switch, Sound);
+    player.tap(buttons::Switch, Music).tap(buttons::Switch, Sound);
     EXPECT_EQ(mixer.music, "bg3.mp3");
     EXPECT_THAT(mixer.effects, ElementsAre("click.mp3"));
 }
@@ -68,13 +66,13 @@ TEST_F(Shell, TheSwitchesSilenceTheGameAndSurviveARestart) {
 TEST_F(Shell, QuitAsksTheHostToEnd) {
     player.open(ScreenId::Settings);
     EXPECT_FALSE(player.host().exitAsked());
-    player.tap(QuitButton);
+    player.tap(buttons::Quit);
     EXPECT_TRUE(player.host().exitAsked());
     EXPECT_THAT(player.events(networkUtil::Event::Quit), ElementsAre("0|0|0|0"));
 }
 
 TEST_F(Shell, InTheBackgroundTimeAndMusicStandStill) {
-    veteran(3).tap(StartButton);
+    veteran(3).tap(buttons::Title);
     player.tap(ScreenId::Settings, 0s).application().enterBackground();
     player.wait(5s);
     EXPECT_TRUE(player.machine.mixer.musicPaused);

@@ -5,6 +5,7 @@
 #include "shop/BuyDiamond.h"
 #include "shop/BuyExperience.h"
 #include "shop/PopDialog.h"
+#include "support/Buttons.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -12,9 +13,6 @@ namespace {
 using namespace game;
 using namespace support;
 using testing::ElementsAre;
-
-constexpr auto Retry = "data_img_98_13.png";
-constexpr auto ClosePack = "data/lb/gb1.png";
 
 class Interruption : public GameTest, public FailedDialogDelegate, public PauseDialogDelegate {
 protected:
@@ -26,9 +24,8 @@ protected:
     void runResat() override { told.emplace_back("restart"); }
     void backlevel() override { told.emplace_back("leave"); }
 
-    Player& lose(StartMode mode, int id, Money wallet = {}) {
-        save::setMoney(wallet.gold, wallet.diamonds);
-        GlobalSchedule::loadPlayerRecord();
+    Player& lose(StartMode mode, int id, Money money = {}) {
+        setWallet(money.gold, money.diamonds);
         return player.open(sceneOf<Backdrop>()).open(make<FailedDialog>(*this, PlayDescriptor{mode, id}, 17)).wait(1s);
     }
 
@@ -39,7 +36,7 @@ TEST_F(Interruption, EarlyLevelsOfferOnlyRetryAndBack) {
     veteran(9);
     lose(StartMode::Level, 10, {.diamonds = 99}).shoot("failed-early-level");
     EXPECT_FALSE(seesPicture(art::PassLevel.normal));
-    player.tap(Retry);
+    player.tap(buttons::Retry);
     lose(StartMode::Level, 10).tap(art::Back);
     EXPECT_THAT(told, ElementsAre("retry", "back"));
 }
@@ -50,8 +47,8 @@ TEST_F(Interruption, APassIsAskedForOnceAndOnlyWithItsPrice) {
     EXPECT_TRUE(showing<BuyDiamond>());
 
     lose(StartMode::Level, 11, {.diamonds = 20});
-    const Point pass = picturesOf(art::PassLevel.normal).at(0)->worldBox().centre();
-    const Point retry = picturesOf(Retry).at(0)->worldBox().centre();
+    const Point pass = placeOf(art::PassLevel.normal);
+    const Point retry = placeOf(buttons::Retry);
     player.tap(pass, 0s).tap(pass, 0s).tap(retry);
     EXPECT_THAT(told, ElementsAre("pass for 20"));
     EXPECT_THAT(player.events(networkUtil::Event::LevelContinued), ElementsAre("11|2|0|0", "11|1|0|0"));
@@ -60,10 +57,10 @@ TEST_F(Interruption, APassIsAskedForOnceAndOnlyWithItsPrice) {
 
 TEST_F(Interruption, CityPlayGoesOnForGold) {
     veteran(30);
-    lose(StartMode::Task, 1, {.gold = 8999}).tap(ClosePack).shoot("failed-city").tap(art::Buy.normal, 1);
+    lose(StartMode::Task, 1, {.gold = 8999}).tap(buttons::ClosePack).shoot("failed-city").tap(art::Buy.normal, 1);
     EXPECT_TRUE(showing<BuyExperience>());
-    lose(StartMode::Task, 1, {.gold = 9000}).tap(ClosePack).tap(art::Buy.normal, 1);
-    lose(StartMode::Battle, 10, {.gold = 5000}).tap(ClosePack).tap(art::Buy.normal, 0);
+    lose(StartMode::Task, 1, {.gold = 9000}).tap(buttons::ClosePack).tap(art::Buy.normal, 1);
+    lose(StartMode::Battle, 10, {.gold = 5000}).tap(buttons::ClosePack).tap(art::Buy.normal, 0);
     EXPECT_THAT(told, ElementsAre("10 for 9000", "5 for 5000"));
     EXPECT_THAT(player.events(networkUtil::Event::CityContinued), ElementsAre("1|2|0|0", "1|1|0|0", "10|1|0|0"));
 }
@@ -79,7 +76,7 @@ TEST_F(Interruption, TheTutorialLeadsToRetryOnItsPuzzles) {
 }
 
 TEST_F(Interruption, EachPauseButtonClosesAndTells) {
-    for (const auto choice : {"data_img_13_04.png", "data_img_13_06.png", "data_img_13_08.png"}) {
+    for (const auto choice : {buttons::Continue, buttons::Restart, buttons::Leave}) {
         player.open(sceneOf<Backdrop>()).open(make<PauseDialog>(*this, PlayDescriptor{}));
         if (told.empty()) player.shoot("pause");
         player.tap(choice);

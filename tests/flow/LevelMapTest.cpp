@@ -76,10 +76,9 @@ TEST_F(LevelMap, EachTutorialStepLetsOnlyItsTargetThrough) {
                  {25, 11, 4, 8, 36}, {31, 15, 9, 8, 58}, {40, 18, 11, 8, 74}};
     for (const auto& [passed, main, cities, hammer, caption] : steps) {
         SCOPED_TRACE(caption);
-        save::passLevels(passed);
-        save::setSteps(main, cities, hammer);
-        save::silencePopUps();
-        player.restart().open(ScreenId::LevelMap).shoot("caption-" + std::to_string(caption) + "-map");
+        pupil(passed, main, cities, hammer)
+            .open(ScreenId::LevelMap)
+            .shoot("caption-" + std::to_string(caption) + "-map");
         player.tap(icon(passed + 2)).tap(ScreenId::Gifts).back();
         ASSERT_TRUE(showing<LevelLayer>() && !showing<BaseDialog>());
         EXPECT_EQ(litSpotlight()->caption(), caption);
@@ -97,10 +96,7 @@ TEST_F(LevelMap, AfterTheFreeGiftOnlyTheFirstLevelAnswersThoughNothingPointsAtIt
 
 TEST_F(LevelMap, AStepWhoseTargetIsMissingLeavesTheMapFree) {
     for (const int step : {1, 15}) {
-        save::passLevels(5);
-        save::setSteps(step, 1, 0);
-        save::silencePopUps();
-        player.restart().open(ScreenId::LevelMap);
+        pupil(5, step, 1, 0).open(ScreenId::LevelMap);
         EXPECT_FALSE(litSpotlight());
         player.tap(icon(9));
         EXPECT_TRUE(showing<alertDialog>());

@@ -7,6 +7,7 @@
 #include "shell/store/Cities.h"
 #include "shell/store/Tasks.h"
 #include "shop/PopDialog.h"
+#include "support/Buttons.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -17,8 +18,6 @@ using testing::ElementsAre;
 
 constexpr auto Star = "data_img_97_02.png";
 constexpr auto Medal = "data_img_97_06.png";
-constexpr auto TakeOver = "data_img_14_57.png";
-constexpr auto ClosePack = "data/lb/gb1.png";
 
 TEST(ScoreCount, EndsOnTheScoreWithTheStarsThatAreStored) {
     struct Case {
@@ -74,11 +73,11 @@ TEST_F(Result, TheButtonsWaitForTheScoreAndAnswerOnce) {
     EXPECT_EQ(picturesOf(Star).size(), 2);
     EXPECT_TRUE(seesPicture(Medal) && seesText("215") && seesText("150") && seesText("400"));
 
-    const Point next = picturesOf(art::Next.normal).at(0)->worldBox().centre();
+    const Point next = placeOf(art::Next.normal);
     player.tap(next, 0s).tap(next);
     EXPECT_THAT(told, ElementsAre("next"));
 
-    win(160).wait(4s).tap(ClosePack).shoot("result-last-level");
+    win(160).wait(4s).tap(buttons::ClosePack).shoot("result-last-level");
     EXPECT_FALSE(seesPicture(art::Next.normal));
 }
 
@@ -89,7 +88,7 @@ TEST_F(Result, UnlockedUpgradesAreAnnouncedBeforeTheOffer) {
     EXPECT_FALSE(showing<PopDialog>());
     player.tap(art::Ok);
     EXPECT_TRUE(showing<PopDialog>());
-    player.tap(ClosePack).tap(art::Back);
+    player.tap(buttons::ClosePack).tap(art::Back);
     EXPECT_THAT(told, ElementsAre("back"));
 }
 
@@ -99,7 +98,7 @@ TEST_F(Result, ASkippedLevelLeadsOnToTheNextAndBackToTheMap) {
     EXPECT_TRUE(seesPicture(art::Background));
     player.tap(art::Next).wait(1s);
     EXPECT_TRUE(showing<StartGame>() && seesText("13"));
-    player.tap("data_img_09_08.png");
+    player.tap(buttons::LeaveStart);
     EXPECT_TRUE(showing<LevelLayer>());
 }
 
@@ -167,7 +166,7 @@ TEST_F(Result, TheLastBattleOffersTheTakeOver) {
     winBattle(0).shoot("result-battle").tap(art::Next);
     EXPECT_THAT(told, ElementsAre("next"));
 
-    winBattle(1).shoot("result-last-battle").tap(TakeOver, 0, 0.5s).shoot("result-taken-over");
+    winBattle(1).shoot("result-last-battle").tap(buttons::TakeOverAfterBattle, 0, 0.5s).shoot("result-taken-over");
     EXPECT_EQ(store::countOwnedCities(), 2);
     EXPECT_EQ(store::guard(3).experience, 1000 + 2 * 900);
 }
@@ -175,9 +174,7 @@ TEST_F(Result, TheLastBattleOffersTheTakeOver) {
 TEST_F(Result, ATakeOverRefusedInTheTutorialLeavesTheWayBack) {
     store::occupyPosition(1, 2, 5, 100, 2);
     sendTeam(10, 1);
-    save::passLevels(31);
-    save::setSteps(15, 8, 0);
-    player.restart();
+    pupil(31, 15, 8, 0);
     winBattle(0).shoot("caption-67-result").tap(art::Back).tapSpotlight();
     EXPECT_THAT(told, ElementsAre("next"));
 

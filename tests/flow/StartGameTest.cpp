@@ -6,6 +6,7 @@
 #include "flow/RestartGame.h"
 #include "flow/start/TeamRow.h"
 #include "shop/BuyDiamond.h"
+#include "support/Buttons.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -14,14 +15,9 @@ using namespace game;
 using namespace support;
 using testing::ElementsAre;
 
-constexpr auto Start = "data_img_09_06.png";
-constexpr auto Back = "data_img_09_08.png";
-constexpr auto Swap = "data_img_09_05.png";
-constexpr auto Pick = "data_img_10_04.png";
-constexpr auto Help = "menu_6_2001_0322.png";
-constexpr auto WaterBooster = "data_img_14_06_06_006.png";
-constexpr auto ColourBooster = "data_img_14_06_06_007.png";
-constexpr auto MovesBooster = "data_img_14_06_06_008.png";
+constexpr auto WaterBooster = art::BoosterIcons[indexOf(Booster::Water)];
+constexpr auto ColourBooster = art::BoosterIcons[indexOf(Booster::Colour)];
+constexpr auto MovesBooster = art::BoosterIcons[indexOf(Booster::Moves)];
 
 class LevelStart : public GameTest {
 protected:
@@ -35,13 +31,6 @@ protected:
         player.open(ScreenId::LevelMap);
         find<LevelLayer>()->spotlight().clear();
         return player.open(make<StartGame>(*find<LevelLayer>(), game)).wait(1s);
-    }
-
-    void inTutorial(int highestLevel, int main, int cities = 0, int hammer = 0) {
-        save::passLevels(highestLevel);
-        save::setSteps(main, cities, hammer);
-        save::silencePopUps();
-        player.restart();
     }
 
     static std::vector<int> shownTeam() {
@@ -81,10 +70,10 @@ TEST_F(LevelStart, TheGuardSwappedInPaysTheStrengthOnce) {
     const int first = shownTeam().at(0);
     const int second = 3 - first;
 
-    player.tap(Help).tap(art::Close).tap(Swap).tap(Pick);
+    player.tap(buttons::TeamHelp).tap(art::Close).tap(buttons::Swap).tap(buttons::PickGuard);
     EXPECT_THAT(shownTeam(), ElementsAre(second));
 
-    const Point start = picturesOf(Start).at(0)->worldBox().centre();
+    const Point start = placeOf(buttons::Start);
     player.tap(start, 0s).tap(start);
     EXPECT_EQ(handedOver.size(), 1);
     EXPECT_EQ(store::guard(first).strength, 10);
@@ -97,7 +86,7 @@ TEST_F(LevelStart, BoostersAreBoughtChosenAndUsedUp) {
     veteran(26);
     begin({.targetId = 27}).tap(ColourBooster, 0, 0.5s);
     EXPECT_TRUE(seesText("level 28"));
-    player.tap(Start);
+    player.tap(buttons::Start);
     EXPECT_THAT(handedOver.back().boosters, ElementsAre(false, false, false));
 
     begin({.targetId = 28}).tap(ColourBooster).tap(WaterBooster).shoot("start-boosters").tap(MovesBooster);
@@ -105,7 +94,7 @@ TEST_F(LevelStart, BoostersAreBoughtChosenAndUsedUp) {
     EXPECT_EQ(GlobalSchedule::diamonds(), 2);
     expectMoneyAgrees();
 
-    begin({.targetId = 28}).tap(WaterBooster).tap(Start);
+    begin({.targetId = 28}).tap(WaterBooster).tap(buttons::Start);
     EXPECT_THAT(handedOver.back().boosters, ElementsAre(false, true, false));
     EXPECT_THAT(player.events(networkUtil::Event::BoosterUsed), ElementsAre("1|28|2|0"));
     player.restart();
@@ -118,7 +107,7 @@ TEST_F(LevelStart, ARetryPlaysTheSameBoard) {
     veteran(40);
     const auto level = board::LevelStrings::ofLevel(41);
     for (const bool replay : {false, true}) {
-        begin({.targetId = 41, .replay = replay}).tap(Start);
+        begin({.targetId = 41, .replay = replay}).tap(buttons::Start);
         EXPECT_EQ(board::LevelStrings::load().moves(), level.moves() + 3);
         EXPECT_EQ(handedOver.back().colours, level.colourCount());
         EXPECT_EQ(handedOver.back().replay, replay);
@@ -135,11 +124,11 @@ TEST_F(LevelStart, BackLeadsToTheMapFromWhereverTheDialogStands) {
     veteran(5);
     for (const PlayDescriptor& game : {PlayDescriptor{.targetId = 6}, PlayDescriptor{.targetId = 6, .fromNext = true},
                                        PlayDescriptor{.targetId = 6, .replay = true}}) {
-        begin(game).tap(Back);
+        begin(game).tap(buttons::LeaveStart);
         EXPECT_TRUE(showing<LevelLayer>());
         EXPECT_FALSE(showing<StartGame>());
     }
-    begin({.targetId = 6, .replay = true}).shoot("start-retry").tap(Start, 0, 0.2s).shoot("start-loading");
+    begin({.targetId = 6, .replay = true}).shoot("start-retry").tap(buttons::Start, 0, 0.2s).shoot("start-loading");
 }
 
 TEST_F(LevelStart, AMissingOrMalformedLevelFileIsAnErrorThatSpendsNothing) {
@@ -165,21 +154,21 @@ TEST_F(LevelStart, AMissingOrMalformedLevelFileIsAnErrorThatSpendsNothing) {
 }
 
 TEST_F(LevelStart, TheTutorialLeadsToStart) {
-    inTutorial(3, 2);
+    pupil(3, 2, 0, 0);
     begin({.targetId = 4});
     EXPECT_EQ(litSpotlight(), nullptr);
-    begin({.targetId = 4, .replay = true}).shoot("caption-98-start").tap(Back).tapSpotlight();
+    begin({.targetId = 4, .replay = true}).shoot("caption-98-start").tap(buttons::LeaveStart).tapSpotlight();
     EXPECT_EQ(handedOver.size(), 1);
     EXPECT_EQ(litSpotlight(), nullptr);
 
-    inTutorial(24, 11, 2);
+    pupil(24, 11, 2, 0);
     begin({.startMode = StartMode::Task, .targetId = 1, .difficulty = 1}).shoot("caption-props-start").tapSpotlight();
     EXPECT_EQ(handedOver.size(), 2);
     EXPECT_THAT(board::LevelStrings::load().hex1, testing::HasSubstr("960050000000"));
 }
 
 TEST_F(LevelStart, TheTutorialIntroducesTheTeamForFree) {
-    inTutorial(33, 16, 11);
+    pupil(33, 16, 11, 0);
     begin({.targetId = 34});
     for (const int caption : {71, 70, 72}) {
         ASSERT_NE(litSpotlight(), nullptr);
@@ -187,7 +176,7 @@ TEST_F(LevelStart, TheTutorialIntroducesTheTeamForFree) {
         player.shoot("caption-" + std::to_string(caption) + "-start").tapSpotlight();
     }
     EXPECT_EQ(GlobalSchedule::getStep(Track::Main), 17);
-    player.tap(Start);
+    player.tap(buttons::Start);
     EXPECT_EQ(handedOver.size(), 1);
     EXPECT_EQ(store::team().at(0).strength, 10);
 }

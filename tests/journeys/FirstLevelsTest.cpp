@@ -2,6 +2,7 @@
 #include "flow/StartGame.h"
 #include "flow/SuccessDialog.h"
 #include "shell/store/Levels.h"
+#include "support/Buttons.h"
 #include "support/GameTest.h"
 #include "support/Newcomer.h"
 #include "support/Playing.h"
@@ -11,20 +12,17 @@ namespace {
 using namespace game;
 using namespace support;
 
-constexpr auto PlayButton = "kaishi.png";
-constexpr auto Start = "data_img_09_06.png";
 constexpr auto Star = "data_img_97_02.png";
-constexpr auto Retry = "data_img_98_13.png";
 
 class FirstLevels : public GameTest {
 protected:
     void enterMap() {
-        player.tap(PlayButton).waitFor<LevelLayer>().wait(3s);
+        player.tap(buttons::Title).waitFor<LevelLayer>().wait(3s);
         if (seesPicture(art::Ok.normal)) player.tap(art::Ok);  // the free gift
     }
 
     void start(int level) {
-        player.waitFor<StartGame>().wait(2s).tap(Start);
+        player.waitFor<StartGame>().wait(2s).tap(buttons::Start);
         awaitTurn(player);
         ASSERT_EQ(playScreen().descriptor().targetId, level);
     }
@@ -49,14 +47,14 @@ TEST_F(FirstLevels, WinsSurviveALossALeavingAndARestart) {
     start(2);
     loseQuickly(player);
     EXPECT_EQ(store::highestLevelPassed(), 1);
-    player.tap(Retry);
+    player.tap(buttons::Retry);
     for (const int level : {2, 3}) {
         start(level);
         stars.push_back(winAndGoOn());
     }
 
     start(4);
-    player.tap(PauseButton).shoot("pause-over-level").tap(LeaveButton).tap(art::Ok);
+    player.tap(buttons::Pause).shoot("pause-over-level").tap(buttons::Leave).tap(art::Ok);
     EXPECT_TRUE(showing<LevelLayer>());
 
     const std::vector<store::Level> before = store::levels();

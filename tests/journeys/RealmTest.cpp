@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "flow/SuccessDialog.h"
 #include "rules/Guards.h"
 #include "shell/bridge/DataSynchroniz.h"
-#include "strategy/CitiesAtHand.h"
 #include "strategy/guards/GuardManageLayer.h"
+#include "support/Buttons.h"
+#include "support/Cities.h"
 #include "support/Playing.h"
 
 namespace support {
@@ -10,11 +13,6 @@ namespace {
 
 using namespace game;
 
-constexpr auto TakeOverAfterBattle = "data_img_14_57.png";
-constexpr auto Retry = "data_img_98_13.png";
-constexpr auto Skills = "data_img_04_03.png";
-constexpr auto Reroll = "data_img_11_02.png";
-constexpr auto Dismiss = "data_img_04_02.png";
 /// The slot that the first conquest fills.
 constexpr int Conquest = 2;
 /// The one guard whom the player starts with. He is able enough for an auto task in a city of the second grade.
@@ -44,7 +42,7 @@ protected:
                 player.wait(Celebrations);
                 return;
             }
-            player.tap(Retry).wait(2s);
+            player.tap(buttons::Retry).wait(2s);
         }
         throw std::runtime_error("the bot can't win this board");
     }
@@ -63,7 +61,7 @@ protected:
         EXPECT_TRUE(seesText("1/2"));
         player.tap(buttons::Fight);
         winGame();
-        player.tap(TakeOverAfterBattle).waitFor<SelectCityLayer>().wait(1s);
+        player.tap(buttons::TakeOverAfterBattle).waitFor<SelectCityLayer>().wait(1s);
         EXPECT_EQ(store::city(Conquest).grade, 2);
         EXPECT_FALSE(store::cityPosition(1).occupied);
     }
@@ -116,7 +114,7 @@ protected:
 
     void rerollChampion() {
         const int gold = GlobalSchedule::gold();
-        player.tap(ScreenId::Guards).tap(Skills).tap(Reroll, 0, 3s).tap(art::Close);
+        player.tap(ScreenId::Guards).tap(buttons::Skills).tap(buttons::Reroll, 0, 3s).tap(art::Close);
         EXPECT_LT(GlobalSchedule::gold(), gold);
         EXPECT_GT(store::guard(Champion).ability, 0);
     }
@@ -124,7 +122,7 @@ protected:
     void sellRecruit() {
         const store::Guard recruit = store::listedGuards().at(1);
         const int gold = GlobalSchedule::gold() + rules::salePrice(recruit);
-        player.tap(Dismiss, 1).tap(art::Ok);
+        player.tap(buttons::Dismiss, 1).tap(art::Ok);
         EXPECT_FALSE(store::guard(recruit.id).owned);
         EXPECT_EQ(GlobalSchedule::gold(), gold);
     }

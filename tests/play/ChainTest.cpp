@@ -1,4 +1,5 @@
 #include "PlayTest.h"
+#include "support/Buttons.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ using Opening = PlayTest;
 using Chains = PlayTest;
 
 TEST_F(Opening, ShowsTheLevelBeforeAnythingTakesATouch) {
-    hire({{}, {}, {}, {}, {}});
+    sendTeam({{}, {}, {}, {}, {}});
     openBoard(player, showpiece());
     player.wait(1.3s).shoot("play-opening-1-fires");
     player.wait(2.6s).shoot("play-opening-2-barrels");
     player.wait(1.3s).shoot("play-opening-3-moves");
     drawChain(player, {{2, 7}, {2, 6}});
-    player.release().tap(PauseButton, 0, 0s).wait(0.8s);
+    player.release().tap(buttons::Pause, 0, 0s).wait(0.8s);
     EXPECT_FALSE(playScreen().waitsForMove());
     EXPECT_THAT(heard(), testing::Not(Contains("select1.mp3")));
 
@@ -47,7 +48,7 @@ TEST_F(Opening, RunsTheBoostersInTurn) {
     EXPECT_GT(count(board::Type::Brown), 0);
     player.waitUntil([] { return seesPicture("MagicBool1.png"); }).wait(0.2s).shoot("play-booster-colour");
     EXPECT_EQ(count(board::Type::Brown), 0);
-    player.waitUntil([] { return seesPicture("data_img_14_06_06_008.png"); }).wait(0.6s).shoot("play-booster-moves");
+    player.waitUntil([] { return seesPicture(game::art::BoosterIcons.back()); }).wait(0.6s).shoot("play-booster-moves");
     EXPECT_FALSE(playScreen().waitsForMove());
     awaitTurn(player);
     EXPECT_TRUE(seesText("23"));
@@ -92,7 +93,7 @@ TEST_F(Chains, ThatAreShortWrongOrCancelledCostNothing) {
 }
 
 TEST_F(Chains, LetTheirLiquidRunAlongThemAndDownIntoTheHouse) {
-    hire({{}, {}, {}});
+    sendTeam({{}, {}, {}});
     begin(showpiece());
     drawChain(player, {{2, 7}, {2, 6}, {3, 6}, {3, 4}, {5, 4}, {5, 0}});
     player.wait(0.1s).shoot("play-chain");
@@ -119,7 +120,7 @@ protected:
 };
 
 TEST_F(TallScreen, PlaysAlike) {
-    hire({{}, {}, {}, {}});
+    sendTeam({{}, {}, {}, {}});
     begin(showpiece());
     playChain(player, {{7, 0}, {6, 0}});
     expectAtRest();

@@ -5,14 +5,13 @@
 #include "flow/SuccessDialog.h"
 #include "shell/store/Levels.h"
 #include "shop/PopDialog.h"
+#include "support/Buttons.h"
 
 namespace {
 
 using namespace game;
 using namespace support;
 
-constexpr auto Continue = "data_img_13_04.png";
-constexpr auto Restart = "data_img_13_06.png";
 const board::Cells Pair{{1, 0}, {0, 0}};
 
 class Ending : public PlayTest {
@@ -21,7 +20,7 @@ protected:
     void lose(const PlayDescriptor& descriptor) {
         begin(Sketch{.rows = {"r r"}, .fires = "23", .moves = 1, .colours = 1}, descriptor);
         playChain(player, Pair);
-        player.wait(1.5s).shoot("play-lost").tap(PauseButton, 0, 0s);
+        player.wait(1.5s).shoot("play-lost").tap(buttons::Pause, 0, 0s);
         EXPECT_FALSE(showing<BaseDialog>());
         player.waitFor<PopDialog>();
         find<PopDialog>()->closeLayer();
@@ -66,7 +65,7 @@ TEST_F(Ending, AnalyticsHearsOfEachGameAndHowItEnded) {
 TEST_F(Ending, AWinBehindThePauseClosesIt) {
     begin(Sketch{{"r r~"}});
     drawChain(player, Pair);
-    player.release().tap(PauseButton, 0, 2s);
+    player.release().tap(buttons::Pause, 0, 2s);
     EXPECT_FALSE(showing<BaseDialog>());
     player.waitFor<SuccessDialog>();
 }
@@ -98,7 +97,7 @@ TEST_F(Ending, BoughtMovesReopenTheBoardUntilTheyTooRunOut) {
     expectAtRest();
     EXPECT_EQ(std::pair(level().bouts, GlobalSchedule::gold()), std::pair(5, 1000));
     EXPECT_EQ(player.machine.mixer.music, "bg2.mp3");
-    player.tap(PauseButton).tap(Continue);
+    player.tap(buttons::Pause).tap(buttons::Continue);
 
     EXPECT_FALSE(playToTheEnd(player));
     EXPECT_EQ(level().turns, 6);
@@ -107,18 +106,18 @@ TEST_F(Ending, BoughtMovesReopenTheBoardUntilTheyTooRunOut) {
 
 TEST_F(Ending, ThePauseLeadsBackToTheGameToARestartOrToTheMap) {
     begin(showpiece(), {.targetId = 41});
-    player.tap(PauseButton).drag({centreOf({6, 0}), centreOf({7, 0})}).tap(Continue);
+    player.tap(buttons::Pause).drag({centreOf({6, 0}), centreOf({7, 0})}).tap(buttons::Continue);
     expectAtRest();
     EXPECT_EQ(level().bouts, 18);
     EXPECT_FALSE(player.machine.mixer.musicPaused);
 
-    player.tap(PauseButton).tap(Restart).tap(art::Ok);
+    player.tap(buttons::Pause).tap(buttons::Restart).tap(art::Ok);
     EXPECT_TRUE(showing<RestartGame>());
 
     // In the middle of a move, with everything in the air.
     begin(showpiece(), {.targetId = 41});
     drawChain(player, {{3, 5}, {3, 4}, {5, 4}, {5, 0}});
-    player.release().tap(PauseButton, 0, 0.7s).tap(LeaveButton, 0, 0.7s).tap(art::Ok);
+    player.release().tap(buttons::Pause, 0, 0.7s).tap(buttons::Leave, 0, 0.7s).tap(art::Ok);
     EXPECT_TRUE(showing<LevelLayer>());
 }
 

@@ -19,7 +19,7 @@ TEST_F(Guards, ShowEveryTechniqueAndGoHome) {
     const board::Cells chain{{7, 0}, {6, 0}};
     for (int id = 1; id <= SkillCount; ++id) {
         SCOPED_TRACE(id);
-        hire({{}, {id}});
+        sendTeam({{}, {id}});
         begin(showpiece());
         const Sprite& guard = *picturesOf("knight3_1.png").at(0);
         const Rect home = guard.box();
@@ -45,7 +45,7 @@ TEST_F(Guards, ShowEveryTechniqueAndGoHome) {
 }
 
 TEST_F(Guards, StayOnTheScreenInItsCorner) {
-    hire({{13}});
+    sendTeam({{13}});
     begin(Sketch{{". . . . . . . b~", ".", ".", ".", ".", ".", ".", "r r"}});
     const Sprite& guard = *picturesOf("knight2_1.png").at(0);
     skipToTurn(board::technique(13).period);
@@ -56,7 +56,7 @@ TEST_F(Guards, StayOnTheScreenInItsCorner) {
 }
 
 TEST_F(Guards, WhoPutOutTheLastFireOnTheLastMoveWinTheLevelAndCloseTheBoard) {
-    hire({{9, 3}});
+    sendTeam({{9, 3}});
     begin(Sketch{.rows = {"r r"}, .fires = "101", .moves = 1, .colours = 1});
     skipToTurn(10);
     playChain(player, {{0, 0}, {1, 0}});

@@ -1,6 +1,7 @@
 // The tutorial on the board, when the player doesn't do as they are told.
 #include "flow/SuccessDialog.h"
 #include "play/PlayTest.h"
+#include "support/Buttons.h"
 #include "support/Newcomer.h"
 
 namespace {
@@ -14,9 +15,7 @@ class Lessons : public GameTest {
 protected:
     /// Opens a level as a newcomer finds it whose main track stands at `step`.
     void begin(int number, int step, const board::Perks& perks = {}) {
-        save::passLevels(number - 1);
-        save::setSteps(step, 1, 2);
-        player.restart();
+        pupil(number - 1, step, 1, 2);
         openBoard(player, withPerks(board::LevelStrings::ofLevel(number), perks), {.targetId = number});
         awaitTurn(player);
     }
@@ -39,7 +38,7 @@ TEST_F(Lessons, OnlyTheChainThatTheHandShowsIsPlayed) {
     const board::LevelState before = level();
 
     drawChain(player, {{3, 2}, {3, 3}, {3, 4}, {3, 5}});
-    player.release().tap(PauseButton);
+    player.release().tap(buttons::Pause);
     EXPECT_EQ(caption(), 102) << "from the wrong end";
 
     drawChain(player, {{3, 5}, {3, 4}});
@@ -61,7 +60,7 @@ TEST_F(Lessons, OnlyTheChainThatTheHandShowsIsPlayed) {
 TEST_F(Lessons, APuzzleShowsItsSolutionOnlyOnARetryAndLeavesThePauseButtonUntilThen) {
     begin(4, 2);
     EXPECT_FALSE(litSpotlight());
-    player.tap(PauseButton).tap("data_img_13_06.png").tap(art::Ok);
+    player.tap(buttons::Pause).tap(buttons::Restart).tap(art::Ok);
     newcomer.playUntil([] { return seesPicture(Hand); });
 }
 
@@ -92,16 +91,16 @@ TEST_F(Lessons, APropGoesNowhereButToItsBarrelAndItsColour) {
     EXPECT_EQ(level().board.getSquare({3, 5}).colour, board::Type::Red);
 
     newcomer.playUntil([] { return step() == 8; });
-    player.tap(PauseButton);
-    EXPECT_TRUE(seesPicture("data_img_13_06.png"));
+    player.tap(buttons::Pause);
+    EXPECT_TRUE(seesPicture(buttons::Restart));
 }
 
 TEST_F(Lessons, AStepThatCannotBeTakenEndsTheLessonAndFreesTheScreen) {
     const auto expectFreeAt = [this](int expectedStep) {
         EXPECT_FALSE(litSpotlight());
         EXPECT_EQ(step(), expectedStep);
-        player.tap(PauseButton);
-        EXPECT_TRUE(seesPicture("data_img_13_06.png"));
+        player.tap(buttons::Pause);
+        EXPECT_TRUE(seesPicture(buttons::Restart));
     };
 
     begin(15, 4);

@@ -2,6 +2,8 @@
 
 #include "play/GameLogic.h"
 #include "shell/store/Skills.h"
+#include "support/Buttons.h"
+#include "support/Guards.h"
 
 namespace support {
 namespace {
@@ -44,14 +46,12 @@ void PlayTest::begin(const board::LevelStrings& strings, const PlayDescriptor& d
     heard().clear();
 }
 
-void PlayTest::hire(const std::vector<std::vector<int>>& team) {
+void PlayTest::sendTeam(const std::vector<std::vector<int>>& team) {
     const std::array names{"Aldric", "Ben", "Kitbenrod", "Max", "Sam"};
     std::vector<store::Guard> guards;
     for (const auto& techniques : team) {
         const int id = static_cast<int>(guards.size()) + 1;
-        store::clearGuardRow(id);
-        store::fillGuardRow(id, id + 1, GlobalSchedule::fullStrength, "", names.at(id - 1));
-        for (const int technique : techniques) store::addSkillSlot(id, technique);
+        hire({.id = id, .type = id + 1, .skills = techniques, .name = names.at(id - 1)});
         guards.push_back(store::guard(id));
     }
     store::setTeam(50, guards);
@@ -62,7 +62,7 @@ void PlayTest::skipToTurn(int turn) {
 }
 
 void PlayTest::tapProp(board::Prop prop, Seconds then) {
-    player.tap(PropButton, prop == board::Prop::Hammer ? 0 : 1, then);
+    player.tap(buttons::UseProp, prop == board::Prop::Hammer ? 0 : 1, then);
 }
 
 void PlayTest::expectAtRest() {

@@ -5,9 +5,6 @@
 
 namespace support {
 
-inline constexpr auto PropButton = "img_data_2009_05.png";
-inline constexpr auto BuyButton = "img_data_2009_07.png";
-
 /// A player who has every prop unlocked.
 class PlayTest : public GameTest {
 protected:
@@ -16,7 +13,7 @@ protected:
     /// Opens the board and waits for its first move.
     void begin(const board::LevelStrings& strings, const game::PlayDescriptor& descriptor = {.targetId = 50});
     /// Stores a team with these techniques.
-    static void hire(const std::vector<std::vector<int>>& team);
+    static void sendTeam(const std::vector<std::vector<int>>& team);
     /// The next turn is the one with this number.
     static void skipToTurn(int turn);
 

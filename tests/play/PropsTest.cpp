@@ -1,6 +1,7 @@
 #include "PlayTest.h"
 #include "shop/BuyProp.h"
 #include "shop/ShopWidgets.h"
+#include "support/Buttons.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(Props, AreBoughtForDiamondsInALevelAndForGoldInCityPlay) {
     EXPECT_EQ(std::pair(level().hammerCount, GlobalSchedule::diamonds()), std::pair(1, 4));
 
     begin(Sketch{{"r r"}}, {.startMode = StartMode::Task, .targetId = 1, .difficulty = 1});
-    player.tap(BuyButton, 1).tap(art::Buy);
+    player.tap(buttons::BuyProp, 1).tap(art::Buy);
     EXPECT_EQ(std::pair(level().chColorCount, GlobalSchedule::gold()), std::pair(1, 3000));
     EXPECT_THAT(player.events(networkUtil::Event::PropBought), testing::ElementsAre("1|0|0|0", "4|0|0|0"));
     expectMoneyAgrees();
@@ -83,8 +84,9 @@ TEST_F(LockedProps, SayWhenTheyOpen) {
     veteran(4);
     openBoard(player, Sketch{.rows = {"r r"}, .perks = {.hammers = 1}});
     awaitTurn(player);
-    for (const auto& [button, index, text] :
-         {std::tuple(PropButton, 0, "level 15"), {PropButton, 1, "level 20"}, {BuyButton, 0, "level 10"}}) {
+    for (const auto& [button, index, text] : {std::tuple(buttons::UseProp, 0, "level 15"),
+                                              {buttons::UseProp, 1, "level 20"},
+                                              {buttons::BuyProp, 0, "level 10"}}) {
         player.tap(button, index);
         EXPECT_TRUE(seesText(text));
         EXPECT_FALSE(showing<BuyProp>());

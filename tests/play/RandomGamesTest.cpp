@@ -23,7 +23,7 @@ protected:
         dice_.seed(seed);
         std::vector<std::vector<int>> team(upTo(4));
         for (auto& guard : team) std::generate_n(std::back_inserter(guard), upTo(5), [&] { return 1 + upTo(26); });
-        hire(team);
+        sendTeam(team);
         const board::Perks perks{
             .hammers = upTo(5), .colourChanges = upTo(5), .oilGauge = upTo(4), .waterGauge = upTo(6)};
         const auto strings = board::withPerks(board::generateLevel(1 + seed % 6, seed), perks);

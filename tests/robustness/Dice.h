@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdlib>
+#include <numeric>
 #include <random>
 #include <ranges>
+#include <vector>
 
 namespace robustness {
 
 /// The seeds of a test's trials. For a long run, SOAK=<n> makes them n times as many, and SEED=<n> says where they
 /// begin. A seed always gives the same trial.
-inline auto seeds(int count) {
+inline std::vector<int> seeds(int count) {
     const auto setting = [](const char* name) { return std::getenv(name) ? std::atoi(std::getenv(name)) : 1; };
-    return std::views::iota(setting("SEED"), setting("SEED") + count * setting("SOAK"));
+    std::vector<int> all(count * setting("SOAK"));
+    std::iota(all.begin(), all.end(), setting("SEED"));
+    return all;
 }
 
 /// Chance for a test, apart from the game's own.

@@ -16,6 +16,7 @@
 #include "shell/Date.h"
 #include "shell/Random.h"
 #include "shell/StartData.h"
+#include "shell/bridge/PayCodes.h"
 #include "shell/store/Database.h"
 #include "support/GameTest.h"
 
@@ -26,7 +27,6 @@ using namespace rules;
 using game::Booster;
 using game::Upgrade;
 
-constexpr int Paid = 1;
 constexpr int HomeCity = 1;
 constexpr int Champion = 1;
 constexpr int Idler = 2;
@@ -51,8 +51,8 @@ void becomeVeteran() {
 
 constexpr Errand Errands[]{
     {"become a veteran", becomeVeteran},
-    {"buy a first pack", [] { receivePurchaseAnswer(static_cast<int>(Pack::Starter), Paid); }},
-    {"buy another pack", [] { receivePurchaseAnswer(static_cast<int>(Pack::Hero), Paid); }},
+    {"buy a first pack", [] { receivePurchaseAnswer(static_cast<int>(Pack::Starter), game::PaymentMade); }},
+    {"buy another pack", [] { receivePurchaseAnswer(static_cast<int>(Pack::Hero), game::PaymentMade); }},
     {"pay by the second path", [] { receivePayHelperAnswer("004", "success"); }},
     {"claim the bonus", [] { std::ignore = claimFirstPurchaseBonus(); }},
     {"claim the free gift", [] { std::ignore = claimFreeGift(); }},

@@ -19,7 +19,7 @@ constexpr int FirstPositionCity = 10;
 
 struct Cities : RulesTest {
     static TakeOver conquer() {
-        (void)rules::placeCity({1, 5});
+        std::ignore = rules::placeCity({1, 5});
         rules::settleBattle(FirstPositionCity, 2);
         return rules::takeOver(FirstPositionCity);
     }
@@ -43,8 +43,8 @@ TEST_F(Cities, ALevyPaysByFlourishingAndCostsFeelingsAndTime) {
 
 TEST_F(Cities, AnAutoTaskNeedsAbleRestedGuardsAndRoomForItsRecruits) {
     using enum rules::AutoTask::Outcome;
-    const int tired = hire(6, 1);
-    const int rested = hire(1, 1);
+    const int tired = recruit(6, 1);
+    const int rested = recruit(1, 1);
     EXPECT_EQ(rules::startAutoTask(1).outcome, TooWeak);
     store::addGuardAbility(rested, 448);
     store::setGuardStrength(tired, 0);
@@ -58,7 +58,7 @@ TEST_F(Cities, AnAutoTaskNeedsAbleRestedGuardsAndRoomForItsRecruits) {
 }
 
 TEST_F(Cities, ASettledTaskRewardsTeamAndCityWithinTheirLimits) {
-    const int id = hire(1, 1);
+    const int id = recruit(1, 1);
     store::setTeam(1, {store::guard(id)});
     store::setCityFigures(1, 15, 195);
     store::addTask(1, {.minxin = 8, .jingyan = 9, .jibie = 6, .recruits = 3});
@@ -125,7 +125,7 @@ TEST_F(Cities, ConquestsFillOnlyUnlockedSlotsAndGivingUpFreesOne) {
     EXPECT_EQ(conquer(), TakeOver::Done);
     EXPECT_EQ(conquer(), TakeOver::AllCitiesOwned);
 
-    const int guard = hire(1, 3);
+    const int guard = recruit(1, 3);
     rules::pendingTask(3);
     rules::giveUpCity(3);
     EXPECT_THAT(State::zhengshouArray2, ElementsAre(1, 1, 0, 1, 1, 1, 1));

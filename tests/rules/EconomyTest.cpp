@@ -48,17 +48,17 @@ TEST_F(Economy, AnActionCutShortLeavesTheWalletAsItWas) {
         std::function<void()> act;
     };
     const std::vector<Case> cases{
-        {"levelInfo", [] { (void)rules::payToSkip(20); }},
+        {"levelInfo", [] { std::ignore = rules::payToSkip(20); }},
         {"levelInfo",
          [] {
-             (void)rules::payToPass({20, 300, true, 1});
+             std::ignore = rules::payToPass({20, 300, true, 1});
          }},
-        {"overProp", [] { (void)rules::buyBooster(Booster::Moves); }},
-        {"configs", [] { (void)rules::buyUpgrade(Upgrade::ExtraMoves); }},
-        {"giftsNotes", [] { (void)rules::claimFreeGift(); }},
-        {"dayGifts", [] { (void)rules::claimDailyGift(1, today().number()); }},
-        {"dayGifts", [] { (void)rules::claimLevelGift(); }},
-        {"citys", [] { (void)rules::unlockCitySlot(6); }},
+        {"overProp", [] { std::ignore = rules::buyBooster(Booster::Moves); }},
+        {"configs", [] { std::ignore = rules::buyUpgrade(Upgrade::ExtraMoves); }},
+        {"giftsNotes", [] { std::ignore = rules::claimFreeGift(); }},
+        {"dayGifts", [] { std::ignore = rules::claimDailyGift(1, today().number()); }},
+        {"dayGifts", [] { std::ignore = rules::claimLevelGift(); }},
+        {"citys", [] { std::ignore = rules::unlockCitySlot(6); }},
         {"experience", [] { rules::receivePurchaseAnswer(static_cast<int>(rules::Pack::Hero), 1); }},
         {"experience", [] { rules::receivePayHelperAnswer("004", "success"); }},
     };
@@ -115,7 +115,7 @@ TEST_F(Economy, EffectsReachTheGameFromTheirLevelsOnAndTheLevyTimeReachesTheHost
     veteran(38);
     EXPECT_EQ(rules::activeEffect(Upgrade::HouseBlood), 10);
     ASSERT_EQ(rules::buyUpgrade(Upgrade::LevyTime).outcome, Bought::Bought);
-    (void)rules::levy(1);
+    std::ignore = rules::levy(1);
     EXPECT_EQ(DataSynchroniz::getCityTime(0), 115);
 }
 

@@ -6,6 +6,7 @@
 #include "rules/Team.h"
 #include "shell/bridge/DataSynchroniz.h"
 #include "shell/store/Skills.h"
+#include "support/Guards.h"
 
 namespace {
 
@@ -18,17 +19,11 @@ using State = GlobalSchedule;
 struct Guards : RulesTest {
     /// The gift guard's row still has its skills in a save whose tutorial was skipped.
     Guards() { store::clearGuardRow(store::GiftGuardId); }
-
-    static std::vector<int> skillsOf(int guardId) {
-        std::vector<int> ids;
-        for (const store::SkillSlot& slot : store::skillSlots(guardId)) ids.push_back(slot.skill.id);
-        return ids;
-    }
 };
 
 TEST_F(Guards, ARecruitHasHisTypesSkillsAndFullStrength) {
     for (int type = 1; const std::size_t count : {1, 1, 2, 2, 3, 4}) {
-        const int id = hire(type++);
+        const int id = recruit(type++);
         const auto skills = skillsOf(id);
         EXPECT_EQ(std::set(skills.begin(), skills.end()).size(), count);
         EXPECT_EQ(DataSynchroniz::getGuardStrength(id - 1), 10);
@@ -39,23 +34,23 @@ TEST_F(Guards, ARecruitHasHisTypesSkillsAndFullStrength) {
 
 TEST_F(Guards, RecruitsTakeNeitherALockedRowNorTheTutorialsGift) {
     State::isRawRecruit = true;
-    while (rules::hasRoomForRecruits(1)) hire(1);
+    while (rules::hasRoomForRecruits(1)) recruit(1);
     EXPECT_FALSE(rules::recruit(1, rules::RecruitSource::Probe));
     EXPECT_THAT(store::freeGuardRows(), ElementsAre(store::GiftGuardId));
     EXPECT_EQ(store::number("select count(*) from guardOrTechnical"), 29);
 
     ASSERT_TRUE(rules::unlockGuardRow(33));
     EXPECT_FALSE(rules::unlockGuardRow(33));
-    EXPECT_EQ(hire(1), 33);
+    EXPECT_EQ(recruit(1), 33);
     EXPECT_EQ(State::diamonds(), 40);
 }
 
 TEST_F(Guards, SellingAllTakesOnlyIdleLowGuardsWhoAreStillThere) {
-    const int gone = hire(1);
-    const int idle = hire(3);
-    hire(4);
-    hire(1, 1);
-    store::addGuardExperience(hire(2), 1);
+    const int gone = recruit(1);
+    const int idle = recruit(3);
+    recruit(4);
+    recruit(1, 1);
+    store::addGuardExperience(recruit(2), 1);
 
     EXPECT_EQ(rules::dismissGuard(gone), 800);
     EXPECT_EQ(rules::dismissGuard(gone), 0);
@@ -65,7 +60,7 @@ TEST_F(Guards, SellingAllTakesOnlyIdleLowGuardsWhoAreStillThere) {
 }
 
 TEST_F(Guards, ARerollKeepsLockedSkillsAndNeverDrawsTheirTwins) {
-    const int id = hire(6);
+    const int id = recruit(6);
     const int locked = skillsOf(id).back();
     setWallet(100 * 800 + 799, 0);
     for (int reroll = 0; reroll < 100; ++reroll) {
@@ -85,7 +80,7 @@ TEST_F(Guards, ARerollKeepsLockedSkillsAndNeverDrawsTheirTwins) {
 TEST_F(Guards, WhoWentLastKeepsHisSlotWhileHeIsFit) {
     store::execute("update configs set updateType8 = 1");
     player.restart();
-    for (const int city : {0, 0, 1, 1}) hire(1, city);
+    for (const int city : {0, 0, 1, 1}) recruit(1, city);
     const rules::Mission level{51};
     EXPECT_THAT(idsOf(rules::chooseTeam(level)), ElementsAre(1, 2));
     rules::swapTeamMember(level, 2, 4);
@@ -99,7 +94,7 @@ TEST_F(Guards, WhoWentLastKeepsHisSlotWhileHeIsFit) {
 }
 
 TEST_F(Guards, AStartCostsStrengthAndBoostersAndARefillBringsTheStrengthBack) {
-    const int id = hire(1);
+    const int id = recruit(1);
     rules::chooseTeam({51});
     for (int game = 0; game < 3; ++game) rules::payForStart({51}, {false, true, false});
     player.wait(0.1s);

@@ -11,15 +11,8 @@ protected:
     explicit RulesTest(int highestLevel = 50) { veteran(highestLevel); }
     ~RulesTest() override { expectMoneyAgrees(); }
 
-    static game::Money wallet() { return {game::GlobalSchedule::gold(), game::GlobalSchedule::diamonds()}; }
-
-    static void setWallet(int gold, int diamonds) {
-        save::setMoney(gold, diamonds);
-        game::GlobalSchedule::loadPlayerRecord();
-    }
-
     /// Returns the new guard's id.
-    static int hire(int type, int cityId = 0) {
+    static int recruit(int type, int cityId = 0) {
         const int id = rules::recruit(type, rules::RecruitSource::Task).value().id;
         store::setGuardCity(id, cityId);
         return id;

@@ -1,7 +1,7 @@
 #include <fstream>
-#include <sstream>
 
 #include "engine/Errors.h"
+#include "engine/Files.h"
 #include "shell/Date.h"
 #include "shell/store/Database.h"
 #include "shell/store/Gifts.h"
@@ -17,12 +17,6 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using Save = GameTest;
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ostringstream contents;
-    contents << std::ifstream(file, std::ios::binary).rdbuf();
-    return contents.str();
-}
 
 int storedGold() {
     return store::number("select money from users");
@@ -58,9 +52,9 @@ TEST(Dates, CountAcrossTheEndsOfMonthsAndYears) {
 
 TEST_F(Save, ALaterStartLeavesItAsItIsAndItIsUnreadableWithoutTheKey) {
     const int playerNumber = GlobalSchedule::randno;
-    const std::string before = contentsOf(store::file());
+    const std::string before = engine::readFile(store::file());
     player.restart();
-    EXPECT_TRUE(contentsOf(store::file()) == before);
+    EXPECT_TRUE(engine::readFile(store::file()) == before);
     EXPECT_EQ(GlobalSchedule::randno, playerNumber);
     for (const char* plain : {"SQLite format", "CREATE TABLE"}) EXPECT_EQ(before.find(plain), std::string::npos);
 }
@@ -88,7 +82,7 @@ TEST_F(Save, OnlyTheOutermostTransactionCommits) {
 
 TEST_F(Save, ADamagedOneEndsTheStartAndIsLeftAlone) {
     const auto file = store::file();
-    std::string damaged = contentsOf(file);
+    std::string damaged = engine::readFile(file);
     player.quit();
     for (const std::size_t place : {damaged.size() - 100, std::size_t{100}}) {
         damaged[place] ^= 1;
@@ -96,7 +90,7 @@ TEST_F(Save, ADamagedOneEndsTheStartAndIsLeftAlone) {
         EXPECT_THAT([&] { player.start(); },
                     ThrowsMessage<engine::FatalError>(AllOf(HasSubstr(file.string()), HasSubstr("can't be used"))));
         player.quit();
-        EXPECT_TRUE(contentsOf(file) == damaged);
+        EXPECT_TRUE(engine::readFile(file) == damaged);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "shop/BuyDiamond.h"
 #include "shop/ShopTest.h"
+#include "support/Buttons.h"
 
 namespace {
 
 using namespace game;
 using namespace support;
 
-constexpr auto PlainRow = "data_img_14_06_06_025.png";
 /// The rows that have that picture, from the top.
 enum Row { LevelGift, Chest, Sack, Calendar, Bonus };
 
@@ -20,10 +20,10 @@ TEST_F(Gifts, LevelGiftsAreClaimedInOrderUpToTheLevelReached) {
     player.shoot("shop-gifts");
     for (const Money after : {Money(10000, 70), Money(15000, 70), Money(15000, 90)}) {
         EXPECT_EQ(giftsBadge(), "1");
-        player.tap(PlainRow, LevelGift);
+        player.tap(buttons::GiftRow, LevelGift);
         EXPECT_EQ(wallet(), after);
     }
-    player.tap(PlainRow, LevelGift);
+    player.tap(buttons::GiftRow, LevelGift);
     EXPECT_TRUE(seesText(message("key64", 40)));
     EXPECT_TRUE(seesText("31-40"));
     EXPECT_EQ(giftsBadge(), "0");
@@ -34,25 +34,25 @@ TEST_F(Gifts, AFinishedLevelGiftRowChangesNothing) {
     store::execute("update dayGifts set getdate = 1 where id between 31 and 45");
     store::execute("update users set experience = 1");
     veteran(160).open(ScreenId::Gifts).shoot("shop-gifts-last");
-    player.tap(PlainRow, LevelGift).tap(PlainRow, LevelGift).shoot("shop-gifts-all-claimed");
+    player.tap(buttons::GiftRow, LevelGift).tap(buttons::GiftRow, LevelGift).shoot("shop-gifts-all-claimed");
     EXPECT_EQ(giftsBadge(), "1");
     EXPECT_EQ(wallet(), Money(130000, 50));
 }
 
 TEST_F(Gifts, AnExchangeRowTradesAtOnceOrOpensTheShop) {
     setWallet(0, 499);
-    player.tap(PlainRow, Chest);
+    player.tap(buttons::GiftRow, Chest);
     EXPECT_TRUE(sees("key79"));
-    player.tap(PlainRow, Sack);
+    player.tap(buttons::GiftRow, Sack);
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_EQ(wallet(), Money(250000, 99));
 }
 
 TEST_F(Gifts, TheBonusFollowsTheFirstPurchaseOnce) {
-    player.tap(PlainRow, Bonus).shoot("shop-gifts-end");
+    player.tap(buttons::GiftRow, Bonus).shoot("shop-gifts-end");
     EXPECT_TRUE(sees("key70"));
-    player.tap("data_img_14_06_06_024.png").tap(PlainRow, Bonus, 3s);
-    player.tap("data_img_14_06_06_024.png").tap(PlainRow, Bonus, 3s).shoot("shop-gifts-bonus-claimed");
+    player.tap("data_img_14_06_06_024.png").tap(buttons::GiftRow, Bonus, 3s);
+    player.tap("data_img_14_06_06_024.png").tap(buttons::GiftRow, Bonus, 3s).shoot("shop-gifts-bonus-claimed");
     EXPECT_EQ(wallet(), Money(60000, 90));
     EXPECT_EQ(giftsBadge(), "1");
 }
@@ -61,7 +61,7 @@ TEST_F(Gifts, TheCalendarGivesTodaysGiftAndSellsMissedOnes) {
     player.quit().machine.clock.advance(48h);
     player.start().open(ScreenId::Gifts);
     setWallet(0, 4);
-    player.tap(PlainRow, Calendar).shoot("shop-calendar");
+    player.tap(buttons::GiftRow, Calendar).shoot("shop-calendar");
     tapDay(1);
     EXPECT_TRUE(sees("key82"));
     tapDay(4);

@@ -3,6 +3,7 @@
 #include "shop/EverydayGifts.h"
 #include "shop/PopDialog.h"
 #include "shop/ShopTest.h"
+#include "support/Buttons.h"
 
 namespace {
 
@@ -10,19 +11,10 @@ using namespace game;
 using namespace support;
 using rules::Offer;
 
-constexpr auto Pass = "data_img_14_06_06_001.png";
-constexpr auto Play = "data_img_lo93s.png";
-constexpr auto BuyPack = "data/lb/lingqu1.png";
-constexpr auto ClosePack = "data/lb/gb1.png";
-
-struct Opener : PopDialogDelegate {
+struct Opener : ShowsMoney<PopDialogDelegate> {
     MOCK_METHOD(void, runSuccess, (int), (override));
     MOCK_METHOD(void, updateSuccess, (int, int), (override));
     MOCK_METHOD(void, popupWrning, (int), (override));
-
-    void updateMoneyOrExperienceOrDiamond(Currency currency, int delta) override {
-        BaseLayer::current()->updateMoneyOrExperienceOrDiamond(currency, delta);
-    }
 };
 
 struct Offers : ShopTest {
@@ -31,14 +23,14 @@ struct Offers : ShopTest {
 
 TEST_F(Offers, ASkipIsPaidAndStoredAtOnce) {
     setWallet(0, 19);
-    player.open(make<PopDialog>(opener, Offer::SkipLevel, 35)).shoot("shop-offer-skip").tap(Pass);
+    player.open(make<PopDialog>(opener, Offer::SkipLevel, 35)).shoot("shop-offer-skip").tap(art::PassLevel);
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_CALL(opener, popupWrning(35));
-    player.tap(art::Cancel).tap(art::Cancel).tap(Play);
+    player.tap(art::Cancel).tap(art::Cancel).tap(buttons::DeclineSkip);
 
     setWallet(0, 20);
     EXPECT_CALL(opener, runSuccess(35));
-    player.open(make<PopDialog>(opener, Offer::SkipLevel, 35)).tap(Pass, 0, 0s).restart();
+    player.open(make<PopDialog>(opener, Offer::SkipLevel, 35)).tap(art::PassLevel, 0s).restart();
     EXPECT_EQ(GlobalSchedule::highestLevelPassed(), 35);
     EXPECT_EQ(wallet(), Money(0, 0));
     EXPECT_THAT(player.events(networkUtil::Event::Offer), testing::ElementsAre("1|1|0|0", "1|0|0|0", "1|2|0|0"));
@@ -58,12 +50,12 @@ TEST_F(Offers, EachGiftPackBringsItsContentsAndThePopUpClosesEitherWay) {
                                                                    {Offer::ValuePack, "value", {1000, 10}}};
     for (const auto& [offer, name, contents] : packs) {
         setWallet(0, 0);
-        player.wait(2s).open(make<PopDialog>(opener, offer)).shoot("shop-pack-" + name).tap(BuyPack);
+        player.wait(2s).open(make<PopDialog>(opener, offer)).shoot("shop-pack-" + name).tap(buttons::BuyPack);
         EXPECT_EQ(wallet(), contents) << name;
         EXPECT_TRUE(sees("key65"));
     }
     player.host().setBilling(JavaHost::Billing::Refuse);
-    player.open(make<PopDialog>(opener, Offer::HeroPack)).tap(BuyPack);
+    player.open(make<PopDialog>(opener, Offer::HeroPack)).tap(buttons::BuyPack);
     EXPECT_TRUE(sees("key80"));
     EXPECT_FALSE(showing<PopDialog>());
 }
@@ -71,11 +63,11 @@ TEST_F(Offers, EachGiftPackBringsItsContentsAndThePopUpClosesEitherWay) {
 TEST_F(Offers, TheMapOffersTheHeroPackAndOnceTheCalendarBehindIt) {
     GlobalSchedule::setleng(setting::HeroPackBought, 0);
     store::execute("update dayGifts set isPull = 0 where id = 1");
-    player.restart().open(ScreenId::LevelMap).tap(ClosePack);
+    player.restart().open(ScreenId::LevelMap).tap(buttons::ClosePack);
     EXPECT_TRUE(showing<EverydayGifts>());
-    player.open(ScreenId::LevelMap).tap(ClosePack);
+    player.open(ScreenId::LevelMap).tap(buttons::ClosePack);
     EXPECT_FALSE(showing<EverydayGifts>());
-    player.open(ScreenId::LevelMap).tap(BuyPack).open(ScreenId::LevelMap);
+    player.open(ScreenId::LevelMap).tap(buttons::BuyPack).open(ScreenId::LevelMap);
     EXPECT_FALSE(showing<PopDialog>());
 }
 
@@ -83,7 +75,7 @@ using NewPlayer = GameTest;
 
 TEST_F(NewPlayer, GetsTheFreeGiftOnce) {
     player.open(ScreenId::LevelMap).shoot("shop-free-gift");
-    const Point ok = picturesOf(art::Ok.normal).at(0)->worldBox().centre();
+    const Point ok = placeOf(art::Ok.normal);
     player.tap(ok, 0s).tap(ok);
     expectMoneyAgrees();
     player.restart().open(ScreenId::LevelMap);

@@ -6,6 +6,7 @@
 #include "shop/PopDialog.h"
 #include "shop/PurchaseFlow.h"
 #include "shop/ShopTest.h"
+#include "support/Buttons.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr auto LargestPackRow = "data_img_14_06_06_021.png";
 using Shop = ShopTest;
 
 TEST_F(Shop, SellsEachPackAndStaysOpen) {
-    player.tap(MoreDiamonds).shoot("shop-diamonds");
+    player.tap(buttons::MoreDiamonds).shoot("shop-diamonds");
     for (int number = 1; const int diamonds : {350, 470, 520, 540}) {
         player.tap(ShopPacks[number - 1]);
         EXPECT_EQ(player.host().purchases().back(), productCode(number++));
@@ -34,7 +35,7 @@ TEST_F(Shop, SellsEachPackAndStaysOpen) {
 
 TEST_F(Shop, WaitsDeafForAnAnswerAndCreditsOnlyAPackThatWasPaid) {
     player.host().setBilling(Billing::Hold);
-    player.tap(MoreDiamonds).tap(ShopPacks[0]).shoot("shop-waiting").tap(ShopPacks[1]).tap(art::Cancel);
+    player.tap(buttons::MoreDiamonds).tap(ShopPacks[0]).shoot("shop-waiting").tap(ShopPacks[1]).tap(art::Cancel);
     player.host().answer(productCode(1), 2);
     player.wait(5s);
     EXPECT_TRUE(showing<PurchaseFlow>());
@@ -61,7 +62,7 @@ TEST_F(Shop, APaidPackArrivesOnceEvenAfterLeavingTheScreen) {
         expectMoneyAgrees();
         diamonds += 300;
     }
-    player.tap(MoreDiamonds).tap(ShopPacks[0]);
+    player.tap(buttons::MoreDiamonds).tap(ShopPacks[0]);
     EXPECT_TRUE(showing<PurchaseFlow>());
     player.restart();
     EXPECT_EQ(wallet(), Money(10000, 950));
@@ -95,12 +96,12 @@ TEST_F(Shop, TheSecondPathCreditsOnlyItsOwnPacks) {
 
 TEST_F(Shop, TheExchangeTakesOneTapOrLeadsToTheDiamonds) {
     setWallet(0, 499);
-    player.tap(MoreGold).shoot("shop-exchange");
-    const Point sack = picturesOf(art::Buy.normal).front()->worldBox().centre();
+    player.tap(buttons::MoreGold).shoot("shop-exchange");
+    const Point sack = placeOf(art::Buy.normal);
     player.tap(sack, 0s).tap(sack);
     EXPECT_EQ(wallet(), Money(50000, 399));
 
-    player.tap(MoreGold).tap(art::Buy.normal, 1);
+    player.tap(buttons::MoreGold).tap(art::Buy.normal, 1);
     EXPECT_EQ(wallet(), Money(50000, 399));
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_FALSE(showing<BuyExperience>());
@@ -108,7 +109,7 @@ TEST_F(Shop, TheExchangeTakesOneTapOrLeadsToTheDiamonds) {
 }
 
 TEST_F(Shop, OnlyAnExchangeThatGoldWasNeededForBringsTheCheaperOne) {
-    for (int attempt = 0; attempt < 8; ++attempt) player.tap(MoreGold).tap(art::Cancel);
+    for (int attempt = 0; attempt < 8; ++attempt) player.tap(buttons::MoreGold).tap(art::Cancel);
     EXPECT_FALSE(showing<PopDialog>());
     for (int attempt = 0; attempt < 20 && !showing<PopDialog>(); ++attempt) {
         player.open(make<BuyExperience>(layer(), ExchangeReason::ShortOfGold)).tap(art::Cancel);
@@ -118,12 +119,8 @@ TEST_F(Shop, OnlyAnExchangeThatGoldWasNeededForBringsTheCheaperOne) {
     EXPECT_EQ(wallet(), Money(250000, 0));
 }
 
-struct PropBuyer : BuyPropDelegate {
+struct PropBuyer : ShowsMoney<BuyPropDelegate> {
     MOCK_METHOD(void, excuteBuyProp, (int, int), (override));
-
-    void updateMoneyOrExperienceOrDiamond(Currency currency, int delta) override {
-        BaseLayer::current()->updateMoneyOrExperienceOrDiamond(currency, delta);
-    }
 };
 
 TEST_F(Shop, APropIsHandedOverOnlyOnceItsPriceIsThere) {

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "flow/StartGame.h"
 #include "flow/SuccessDialog.h"
-#include "strategy/CitiesAtHand.h"
 #include "strategy/guards/GuardManageLayer.h"
+#include "support/Buttons.h"
+#include "support/Cities.h"
 
 namespace support {
 namespace {
@@ -10,11 +13,7 @@ using namespace game;
 
 class CityLessons : public GameTest {
 protected:
-    Player& resumeAt(int step, ScreenId screen = ScreenId::Cities) {
-        save::passLevels(31);
-        save::setSteps(10, step, 8);
-        return player.restart().open(screen);
-    }
+    Player& resumeAt(int step, ScreenId screen = ScreenId::Cities) { return pupil(31, 10, step, 8).open(screen); }
 
     void followPictures(std::initializer_list<int> numbers) {
         for (const int number : numbers) {
@@ -27,19 +26,19 @@ protected:
 };
 
 TEST_F(CityLessons, LeadFromTheFirstLevyToTheFirstTask) {
-    followCaptions(resumeAt(1), "cities", {22});
+    resumeAt(1).followCaptions("cities", {22});
     followPictures({1001});
-    followCaptions(player, "cities", {23});
+    player.followCaptions("cities", {23});
     player.tap(buttons::Play).tap(ScreenId::LevelMap).back();
     followPictures({1002});
     player.back();
     followPictures({1003});
     EXPECT_EQ(GlobalSchedule::gold(), 10162);
-    followCaptions(player, "cities", {26, 27, 28});
+    player.followCaptions("cities", {26, 27, 28});
     EXPECT_EQ(step(), 2);
-    followCaptions(player, "cities", {29});
+    player.followCaptions("cities", {29});
     followPictures({1004, 1005});
-    followCaptions(player, "cities", {32});
+    player.followCaptions("cities", {32});
     EXPECT_TRUE(showing<StartGame>());
 }
 
@@ -54,10 +53,10 @@ TEST_F(CityLessons, TheLevyLessonGoesOnWhenItsLevyWasTakenBeforeARestart) {
 
 TEST_F(CityLessons, LeadToTheGuardsAndOnToStationingAndTheAutoTask) {
     hire({.id = 1, .type = 2, .grade = 6});
-    followCaptions(resumeAt(3), "cities", {35, 36});
+    resumeAt(3).followCaptions("cities", {35, 36});
     EXPECT_TRUE(showing<GuardManageLayer>());
 
-    followCaptions(resumeAt(5), "cities", {42, 44, 45, 46});
+    resumeAt(5).followCaptions("cities", {42, 44, 45, 46});
     EXPECT_EQ(step(), 7);
     EXPECT_EQ(GlobalSchedule::getStep(Track::Main), 11);
     player.waitFor<SuccessDialog>().wait(8s).tap(art::Ok).tap(ScreenId::Guards);
@@ -66,13 +65,13 @@ TEST_F(CityLessons, LeadToTheGuardsAndOnToStationingAndTheAutoTask) {
 
 TEST_F(CityLessons, TwoFreeProbesLeadToTheFirstBattle) {
     save::setMoney(0, 0);
-    followCaptions(resumeAt(7, ScreenId::Exploration), "exploration", {59, 60, 59, 61, 62, 63, 64, 65});
+    resumeAt(7, ScreenId::Exploration).followCaptions("exploration", {59, 60, 59, 61, 62, 63, 64, 65});
     EXPECT_EQ(store::cityPosition(1).grade, 2);
     EXPECT_EQ(step(), 8);
     EXPECT_TRUE(showing<StartGame>());
 
     besiege(1, 2, 1);
-    followCaptions(resumeAt(9, ScreenId::Exploration), "exploration", {67});
+    resumeAt(9, ScreenId::Exploration).followCaptions("exploration", {67});
     EXPECT_TRUE(showing<StartGame>());
 }
 

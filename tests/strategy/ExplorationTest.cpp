@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "shop/BuyDiamond.h"
-#include "strategy/CitiesAtHand.h"
 #include "strategy/guards/GuardManageLayer.h"
+#include "support/Buttons.h"
+#include "support/Cities.h"
 
 namespace support {
 namespace {
@@ -75,7 +78,7 @@ TEST_F(Exploration, ATakeOverHappensOnceAndNeedsAFreeSlot) {
     besiege(2, 6, 6);
     besiege(3, 5, 2);
     visit().shoot("exploration-full");
-    const Point button = picturesOf(buttons::TakeOver).front()->worldBox().centre();
+    const Point button = placeOf(buttons::TakeOver);
     player.tap(button, 0.1s).tap(button, 0.1s).tap(buttons::Scout, 0, 0.4s).shoot("exploration-taken-over");
     EXPECT_FALSE(showing<BaseDialog>());
     player.wait(1s);

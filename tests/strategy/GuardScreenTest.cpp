@@ -1,6 +1,8 @@
 #include "rules/Guards.h"
-#include "strategy/GuardsAtHand.h"
 #include "strategy/guards/GuardManageLayer.h"
+#include "support/Buttons.h"
+#include "support/GameTest.h"
+#include "support/Guards.h"
 
 namespace {
 
@@ -8,28 +10,18 @@ using namespace game;
 using namespace support;
 using testing::ElementsAre;
 
-constexpr auto SellSpares = "data_img_04_04.png";
-constexpr auto Refill = "data_img_bar_05.png";
-constexpr auto Reroll = "data_img_11_02.png";
-constexpr auto Lock = "data_img_11_06.png";
-constexpr auto AllSkills = "data_img_11_04.png";
 constexpr auto DiamondOffer = "data_img_14_06_06_016.png";
 
 class GuardScreen : public GameTest {
 protected:
     Player& openGuards(int highestLevel = 30) { return veteran(highestLevel).open(ScreenId::Guards); }
 
-    Player& openInTutorial(int main, int cities) {
-        save::passLevels(35);
-        save::silencePopUps();
-        save::setSteps(main, cities, 1);
-        return player.restart().open(ScreenId::Guards);
-    }
+    Player& openInTutorial(int main, int cities) { return pupil(35, main, cities, 1).open(ScreenId::Guards); }
 
     static GuardCard& card(int id) { return *find<GuardManageLayer>()->cardOf(id); }
     Player& dismiss(int id) { return player.tap(card(id).dismissButton()).tap(art::Ok); }
     /// The top bar's button has the same picture.
-    Player& refill() { return player.tap(Refill, 1); }
+    Player& refill() { return player.tap(buttons::MoreDiamonds, 1); }
 };
 
 TEST_F(GuardScreen, ALockedPlaceOpensForTenDiamondsOrLeadsToTheShop) {
@@ -85,7 +77,7 @@ TEST_F(GuardScreen, StrengthComesBackWithTimeOrForDiamonds) {
     refill().machine.clock.advance(3min);
     player.wait(1.1s).tap(art::Ok);
     EXPECT_TRUE(seesText("10/10"));
-    EXPECT_EQ(picturesOf(Refill).size(), 1U);
+    EXPECT_EQ(picturesOf(buttons::MoreDiamonds).size(), 1U);
     EXPECT_EQ(GlobalSchedule::diamonds(), 50 - 14);
     expectMoneyAgrees();
     player.restart();
@@ -99,9 +91,9 @@ TEST_F(GuardScreen, SellingSparesPaysOnlyForSparesThatAreStillThere) {
     dismiss(2);
     EXPECT_EQ(GlobalSchedule::gold(), 10000 + 900);
 
-    player.tap(SellSpares).shoot("guards-spares-sold");
+    player.tap(buttons::SellSpares).shoot("guards-spares-sold");
     EXPECT_TRUE(seesText("2. You got 1800 gold"));
-    player.tap(SellSpares);
+    player.tap(buttons::SellSpares);
     EXPECT_EQ(GlobalSchedule::gold(), 10000 + 900 + 1800);
     EXPECT_EQ(findAll<GuardCard>().size(), 3U);
     EXPECT_THAT(player.events(networkUtil::Event::GuardDismissed), ElementsAre("0|0|0|0", "1|0|0|0", "1|0|0|0"));
@@ -118,10 +110,10 @@ TEST_F(GuardScreen, SkillsStayClosedUntilLevel25) {
 TEST_F(GuardScreen, ARerollKeepsLockedSkillsChargesForThemAndShowsTheNewAbility) {
     hire({.id = 1, .type = 6, .skills = {3, 17, 9, 24}});
     save::setMoney(1300, 0);
-    openGuards().tap(card(1).skillsButton()).tap(Lock, 0).tap(Lock, 2).shoot("guards-reroll");
+    openGuards().tap(card(1).skillsButton()).tap(buttons::Lock, 0).tap(buttons::Lock, 2).shoot("guards-reroll");
     EXPECT_TRUE(seesText("1200"));
 
-    player.tap(Reroll);
+    player.tap(buttons::Reroll);
     EXPECT_THAT(skillsOf(1), ElementsAre(3, testing::_, 9, testing::_));
     for (const auto& slot : store::skillSlots(1)) EXPECT_TRUE(seesText(slot.skill.brief));
     EXPECT_GE(store::guard(1).ability, 3400);
@@ -129,9 +121,9 @@ TEST_F(GuardScreen, ARerollKeepsLockedSkillsChargesForThemAndShowsTheNewAbility)
     expectMoneyAgrees();
 
     const auto skills = skillsOf(1);
-    player.tap(Reroll);
+    player.tap(buttons::Reroll);
     EXPECT_TRUE(seesText("1100 more gold"));
-    player.tap(art::Close).tap(Lock, 1).tap(Lock, 3).tap(Reroll);
+    player.tap(art::Close).tap(buttons::Lock, 1).tap(buttons::Lock, 3).tap(buttons::Reroll);
     EXPECT_FALSE(showing<alertDialog>());
     EXPECT_EQ(skillsOf(1), skills);
     EXPECT_EQ(GlobalSchedule::gold(), 100);
@@ -144,7 +136,7 @@ TEST_F(GuardScreen, TheLastCardRisesAboveItsRerollAndTheListComesBackAfterwards)
     const Rect view = find<RowList>()->worldBox();
     EXPECT_NEAR(card(35).worldBox().top(), view.top(), 1);
 
-    player.tap(AllSkills).tap(art::Close).tap(art::Close);
+    player.tap(buttons::AllSkills).tap(art::Close).tap(art::Close);
     EXPECT_NEAR(card(35).worldBox().y, view.y, 1);
     dismiss(35);
     EXPECT_FALSE(store::guard(35).owned);
@@ -153,13 +145,13 @@ TEST_F(GuardScreen, TheLastCardRisesAboveItsRerollAndTheListComesBackAfterwards)
 TEST_F(GuardScreen, TheTutorialDismissesOneRecruitAndPromotesAnother) {
     for (const Hire& guard : {Hire{1, 2}, {2}, {3}}) hire(guard);
     openInTutorial(9, 3);
-    followCaptions(player, "guards", {37, 38});
-    player.tap(card(1).dismissButton()).tap(SellSpares).tap(ScreenId::LevelMap).back();
-    followCaptions(player, "guards", {39, 94, 40});
+    player.followCaptions("guards", {37, 38});
+    player.tap(card(1).dismissButton()).tap(buttons::SellSpares).tap(ScreenId::LevelMap).back();
+    player.followCaptions("guards", {39, 94, 40});
     EXPECT_FALSE(store::guard(2).owned);
 
     player.restart().open(ScreenId::Guards);
-    followCaptions(player, "guards", {40});
+    player.followCaptions("guards", {40});
     player.shoot("caption-41-guards").tapSpotlight(0.5s).shoot("guards-promotion").wait(1s).shoot("caption-42-guards");
     EXPECT_EQ(store::guard(1).grade, 6);
     EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Cities, 5}) && GlobalSchedule::isAtStep({Track::Main, 10}));
@@ -170,17 +162,17 @@ TEST_F(GuardScreen, TheTutorialDismissesOneRecruitAndPromotesAnother) {
 TEST_F(GuardScreen, TheTutorialEndsWithTwoFreeRerollsOfTheGiftGuard) {
     for (int id = 1; id <= 6; ++id) hire({id});
     openInTutorial(18, 11);
-    followCaptions(player, "guards", {75, 77, 78, 79, 80, 81, 82, 83});
+    player.followCaptions("guards", {75, 77, 78, 79, 80, 81, 82, 83});
 
     player.restart().open(ScreenId::Guards);
-    followCaptions(player, "guards", {77, 83, 84, 85, 86, 87});
+    player.followCaptions("guards", {77, 83, 84, 85, 86, 87});
     EXPECT_EQ(skillsOf(store::GiftGuardId).front(), 4);
-    followCaptions(player, "guards", {86, 88, 89});
+    player.followCaptions("guards", {86, 88, 89});
     EXPECT_EQ(skillsOf(store::GiftGuardId).front(), 8);
     EXPECT_EQ(GlobalSchedule::gold(), 10000);
     EXPECT_EQ(litSpotlight(), nullptr);
 
-    player.tap(Reroll).tap(art::Close).tap(ScreenId::Settings);
+    player.tap(buttons::Reroll).tap(art::Close).tap(ScreenId::Settings);
     EXPECT_FALSE(showing<GuardManageLayer>());
     EXPECT_EQ(GlobalSchedule::gold(), 9600);
     player.restart();

@@ -1,14 +1,13 @@
-#include "strategy/GuardsAtHand.h"
 #include "strategy/guards/CandidateRow.h"
 #include "strategy/guards/GuardSelectDialog.h"
+#include "support/Buttons.h"
+#include "support/GameTest.h"
+#include "support/Guards.h"
 
 namespace {
 
 using namespace game;
 using namespace support;
-
-constexpr auto Pick = "data_img_10_04.png";
-constexpr auto Move = "data_img_10_05.png";
 
 struct Opener : GuardSelectDialogDelegate {
     MOCK_METHOD(void, setTouchEnabel, (bool), (override));
@@ -36,7 +35,7 @@ TEST_F(GuardSelection, AGuardFromAnotherCityRelievesTheOneInTheSlot) {
     EXPECT_EQ(findAll<CandidateRow>().size(), 3U);
 
     EXPECT_CALL(opener, setPositionGuard(2, 1, 0, 1, 5));
-    player.tap(Move);
+    player.tap(buttons::MoveGuard);
     EXPECT_EQ(store::guard(1).cityId, 0);
     EXPECT_EQ(store::guard(5).cityId, 1);
     EXPECT_FALSE(showing<GuardSelectDialog>());
@@ -49,7 +48,7 @@ TEST_F(GuardSelection, ASwapOffersThoseOutsideTheTeamAndWritesNothing) {
     EXPECT_EQ(findAll<CandidateRow>().size(), 9U);
 
     EXPECT_CALL(opener, backSelect(2, 12));
-    player.tap(Pick, 8);
+    player.tap(buttons::PickGuard, 8);
     EXPECT_EQ(store::guard(12).cityId, 0);
 }
 
@@ -69,10 +68,10 @@ TEST_F(GuardSelection, TheTutorialAcceptsOnlyThePromotedGuard) {
     hire({3});
     save::setSteps(10, 5, 1);
     player.restart();
-    openFor(GuardSelectDialog::Station{1, 0, 0}).tap(Pick, 1).tap(art::Close);
+    openFor(GuardSelectDialog::Station{1, 0, 0}).tap(buttons::PickGuard, 1).tap(art::Close);
 
     EXPECT_CALL(opener, setPositionGuard(0, 1, 0, 0, 1));
-    followCaptions(player, "guards", {44});
+    player.followCaptions("guards", {44});
     EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Cities, 6}));
 }
 

@@ -1,14 +1,13 @@
 #include <fmt/format.h>
 
 #include "strategy/help/ListTech.h"
+#include "support/Buttons.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using namespace game;
 using namespace support;
-
-constexpr auto HelpButton = "data_img_07_03.png";
 
 using Help = GameTest;
 
@@ -22,7 +21,7 @@ TEST_F(Help, EveryTabScrollsThroughBlocksWhoseWordsFit) {
              {"cities", "data_img_08_09.png", 6},
              {"play", "data_img_08_03.png", 7}};
 
-    veteran(3).open(ScreenId::Settings).tap(HelpButton);
+    veteran(3).open(ScreenId::Settings).tap(buttons::Help);
     EXPECT_TRUE(seesText("The goal"));
     for (const auto& tab : tabs) {
         player.tap(tab.button).shoot(fmt::format("help-{}", tab.name));

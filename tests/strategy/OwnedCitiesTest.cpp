@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "flow/SuccessDialog.h"
 #include "shop/BuyDiamond.h"
-#include "strategy/CitiesAtHand.h"
 #include "strategy/guards/GuardManageLayer.h"
+#include "support/Buttons.h"
+#include "support/Cities.h"
 
 namespace support {
 namespace {

@@ -1,22 +1,21 @@
+#include <fmt/format.h>
+
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
 #include "rules/Cities.h"
 #include "shell/bridge/DataSynchroniz.h"
 #include "shop/BuyExperience.h"
 #include "shop/PopDialog.h"
-#include "strategy/GuardsAtHand.h"
 #include "strategy/upgrades/UpgradeLayer.h"
+#include "support/Buttons.h"
+#include "support/GameTest.h"
+#include "support/Guards.h"
 #include "support/Playing.h"
 
 namespace {
 
 using namespace game;
 using namespace support;
-
-constexpr auto LeftArrow = "data_img_02_01.png";
-constexpr auto RightArrow = "data_img_02_02.png";
-constexpr auto StartButton = "data_img_09_06.png";
-constexpr auto UpgradeButton = "data_img_02_05.png";
 
 class UpgradesScreen : public GameTest {
 protected:
@@ -34,12 +33,12 @@ protected:
     Player& openAt(Upgrade upgrade, int highestLevel, Money money) {
         save::setMoney(money.gold, money.diamonds);
         veteran(highestLevel).open(ScreenId::Upgrades);
-        for (int turns = 0; turns < indexOf(upgrade); ++turns) tapOnPage(RightArrow);
+        for (int turns = 0; turns < indexOf(upgrade); ++turns) tapOnPage(buttons::NextPage);
         return player;
     }
 
     /// Is refused for diamonds, and cancels both diamond shops.
-    Player& balk() { return tapOnPage(UpgradeButton).tap(art::Cancel).tap(art::Cancel); }
+    Player& balk() { return tapOnPage(buttons::Upgrade).tap(art::Cancel).tap(art::Cancel); }
 };
 
 TEST_F(UpgradesScreen, EachPageSellsAnUpgradeThatReachesTheGame) {
@@ -48,19 +47,19 @@ TEST_F(UpgradesScreen, EachPageSellsAnUpgradeThatReachesTheGame) {
     openAt(Upgrade::StartHammers, Level - 1, {300000, 300});
     for (int page = 1; page <= std::ssize(Upgrades); ++page) {
         player.wait(3s).shoot(fmt::format("upgrades-page-{:02}", page));
-        tapOnPage(UpgradeButton);
+        tapOnPage(buttons::Upgrade);
         expectMoneyAgrees();
-        tapOnPage(RightArrow);
+        tapOnPage(buttons::NextPage);
     }
     EXPECT_TRUE(seesText("1 min 55 s"));
     EXPECT_EQ(GlobalSchedule::gold(), 300000 - 233000);
     EXPECT_EQ(GlobalSchedule::diamonds(), 300 - 270);
 
-    (void)rules::levy(1);
+    std::ignore = rules::levy(1);
     EXPECT_EQ(DataSynchroniz::getCityTime(0), 115);
 
     player.open(ScreenId::LevelMap).open(make<StartGame>(*find<LevelLayer>(), PlayDescriptor{.targetId = Level}));
-    player.tap(StartButton).waitFor<OperateMainLayer>();
+    player.tap(buttons::Start).waitFor<OperateMainLayer>();
     const board::LevelState& level = playScreen().level();
     EXPECT_EQ(level.hammerCount, 1);
     EXPECT_EQ(level.chColorCount, 1);
@@ -74,7 +73,7 @@ TEST_F(UpgradesScreen, EachPageSellsAnUpgradeThatReachesTheGame) {
 
 TEST_F(UpgradesScreen, PagesTurnInARingByArrowsAndByLongEnoughSwipes) {
     openAt(Upgrade::StartHammers, 1, {});
-    tapOnPage(LeftArrow);
+    tapOnPage(buttons::PreviousPage);
     EXPECT_EQ(pageShown(), 10);
     for (const auto& [distance, page] : {std::pair(-40, 10), {-41, 1}, {-200, 2}, {41, 1}}) {
         player.drag({{360, 640}, {360 + distance, 640}}).wait(0.3s);
@@ -85,13 +84,13 @@ TEST_F(UpgradesScreen, PagesTurnInARingByArrowsAndByLongEnoughSwipes) {
 TEST_F(UpgradesScreen, TheLevelAndTheTopGradeSetLimits) {
     openAt(Upgrade::StartHammers, 15, {0, 500});
     const int badge = GlobalSchedule::updateGradeNum;
-    tapOnPage(UpgradeButton).wait(1s).shoot("upgrades-bought");
+    tapOnPage(buttons::Upgrade).wait(1s).shoot("upgrades-bought");
     EXPECT_EQ(BaseLayer::current()->bottomBar().badge(ScreenId::Upgrades).text(), std::to_string(badge - 1));
-    tapOnPage(UpgradeButton);
+    tapOnPage(buttons::Upgrade);
     EXPECT_TRUE(seesText("Pass level 17"));
 
     openAt(Upgrade::StartHammers, 19, {0, 500});
-    for (int taps = 0; taps < 3; ++taps) tapOnPage(UpgradeButton);
+    for (int taps = 0; taps < 3; ++taps) tapOnPage(buttons::Upgrade);
     EXPECT_TRUE(seesText("highest grade"));
     player.wait(3s).shoot("upgrades-top-grade");
     EXPECT_EQ(GlobalSchedule::diamonds(), 500 - 90 - 120);
@@ -117,15 +116,12 @@ TEST_F(UpgradesScreen, TheSecondRefusalForDiamondsBringsADiscountThatStillNeedsT
 }
 
 TEST_F(UpgradesScreen, TheTutorialGivesTheFirstGradeAndLeadsBackToTheMap) {
-    save::passLevels(15);
-    save::silencePopUps();
-    save::setSteps(6, 1, 1);
-    player.restart().open(ScreenId::Upgrades);
-    followCaptions(player, "upgrades", {53, 54, 55});
-    tapOnPage(RightArrow).drag({{600, 640}, {100, 640}}).back();
-    followCaptions(player, "upgrades", {56});
-    tapOnPage(UpgradeButton);
-    followCaptions(player, "upgrades", {57, 92});
+    pupil(15, 6, 1, 1).open(ScreenId::Upgrades);
+    player.followCaptions("upgrades", {53, 54, 55});
+    tapOnPage(buttons::NextPage).drag({{600, 640}, {100, 640}}).back();
+    player.followCaptions("upgrades", {56});
+    tapOnPage(buttons::Upgrade);
+    player.followCaptions("upgrades", {57, 92});
 
     EXPECT_FALSE(showing<UpgradeLayer>());
     EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Main, 7}));

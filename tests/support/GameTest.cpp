@@ -3,6 +3,7 @@
 #include "shell/SettingKeys.h"
 #include "shell/store/Guards.h"
 #include "shell/store/Skills.h"
+#include "support/Guards.h"
 
 namespace support {
 
@@ -28,8 +29,9 @@ void save::setMoney(int gold, int diamonds) {
 
 void save::hireGuard(int id, int type) {
     constexpr std::array Names{"Ada", "Max", "Wil", "Pambenwat"};
-    store::fillGuardRow(id, type, GlobalSchedule::fullStrength, "", Names.at(id % Names.size()));
-    for (int skill = 0; skill < store::guardType(type).skillCount; ++skill) store::addSkillSlot(id, type + 5 * skill);
+    Hire guard{.id = id, .type = type, .skills = {}, .name = Names.at(id % Names.size())};
+    for (int skill = 0; skill < store::guardType(type).skillCount; ++skill) guard.skills.push_back(type + 5 * skill);
+    hire(guard);
 }
 
 void save::silencePopUps() {
@@ -38,6 +40,16 @@ void save::silencePopUps() {
     GlobalSchedule::setleng(game::setting::IntroSeen, 1);
     GlobalSchedule::setleng(game::setting::HeroPackBought, 1);
     GlobalSchedule::setleng(game::setting::HeroPackLaunches, 0);
+}
+
+game::Money wallet() {
+    return {GlobalSchedule::gold(), GlobalSchedule::diamonds()};
+}
+
+void setWallet(int gold, int diamonds) {
+    save::setMoney(gold, diamonds);
+    GlobalSchedule::loadPlayerRecord();
+    if (auto* layer = game::BaseLayer::current()) layer->showPurchases();
 }
 
 void expectMoneyAgrees() {
@@ -56,6 +68,13 @@ void expectMoneyAgrees() {
 Player& GameTest::veteran(int highestLevel) {
     save::passLevels(highestLevel);
     save::finishTutorial();
+    save::silencePopUps();
+    return player.restart();
+}
+
+Player& GameTest::pupil(int highestLevel, int main, int cities, int hammer) {
+    save::passLevels(highestLevel);
+    save::setSteps(main, cities, hammer);
     save::silencePopUps();
     return player.restart();
 }

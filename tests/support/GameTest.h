@@ -21,6 +21,10 @@ void silencePopUps();
 
 }  // namespace save
 
+game::Money wallet();
+/// In the save, in the running game and on its top bar.
+void setWallet(int gold, int diamonds);
+
 /// Checks that the save, the global state and the top bar, if one shows, hold the same money, and none below 0.
 void expectMoneyAgrees();
 
@@ -36,6 +40,8 @@ protected:
 
     /// Restarts, at the title, as a player who has passed this many levels and the tutorial and gets no pop-ups.
     Player& veteran(int highestLevel);
+    /// The same, but with the tutorial at these steps of its tracks.
+    Player& pupil(int highestLevel, int main, int cities, int hammer);
 
     Player player;
 };

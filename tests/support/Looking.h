@@ -34,6 +34,11 @@ bool showing() {
 
 /// The sprites and buttons with this picture, scrolled out of view or not, from the top down and then from the left.
 std::vector<engine::Sprite*> picturesOf(std::string_view picture);
+/// The middle of the first of them, for a tap that doesn't wait for the button to be in reach.
+inline engine::Point placeOf(std::string_view picture) {
+    return picturesOf(picture).at(0)->worldBox().centre();
+}
+
 /// The texts of all labels.
 std::vector<std::string> shownTexts();
 /// Whether some label contains this.

@@ -5,6 +5,7 @@
 #include "flow/LevelLayer.h"
 #include "flow/tutorial/HintHand.h"
 #include "shell/store/Levels.h"
+#include "support/Buttons.h"
 #include "support/Playing.h"
 #include "tuner/Bot.h"
 
@@ -18,19 +19,11 @@ constexpr Seconds TimeToRead = 1.2s;
 /// Where the hint hand's picture has its fingertip.
 constexpr Point Fingertip(0.16, 0.95);
 
-constexpr auto TitleStart = "kaishi.png";
-constexpr auto DeclinePack = "data/lb/gb1.png";
-constexpr auto DeclineSkip = "data_img_lo93s.png";
-constexpr auto TakeOver = "data_img_14_57.png";
-constexpr auto Retry = "data_img_98_13.png";
-constexpr auto Restart = "data_img_13_06.png";
-constexpr auto Start = "data_img_09_06.png";
-
 /// The buttons that lead on, the most wanted first.
-constexpr auto Onward =
-    std::to_array<std::string_view>({TitleStart, DeclinePack, DeclineSkip, TakeOver, art::Next.normal, Retry, Restart,
-                                     Start, art::Close.normal, art::Ok.normal, art::Back.normal});
-constexpr std::array<std::string_view, 1> Pause{PauseButton};
+constexpr auto Onward = std::to_array<std::string_view>(
+    {buttons::Title, buttons::ClosePack, buttons::DeclineSkip, buttons::TakeOverAfterBattle, art::Next.normal,
+     buttons::Retry, buttons::Restart, buttons::Start, art::Close.normal, art::Ok.normal, art::Back.normal});
+constexpr std::array<std::string_view, 1> GivingUp{buttons::Pause};
 
 const Spotlight* guidingSpotlight() {
     const Spotlight* spotlight = litSpotlight();
@@ -105,7 +98,7 @@ void Newcomer::playMove() {
     const board::LevelState& level = playScreen().level();
     auto chain = blunders && blunders(playScreen().descriptor()) ? uselessChain(level.board) : std::nullopt;
     if (!chain) chain = tuner::chooseChain(level);
-    if (!chain) return void(tapAnyOf(Pause));
+    if (!chain) return void(tapAnyOf(GivingUp));
     drawChain(player_, *chain);
     player_.release();
 }

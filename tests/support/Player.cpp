@@ -1,5 +1,7 @@
 #include "support/Player.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 
@@ -107,6 +109,14 @@ Player& Player::tapSpotlight(Seconds then) {
     const auto* spotlight = litSpotlight();
     require(spotlight && !spotlight->holes().empty(), "no spotlight");
     return tap(spotlight->worldTransform().apply(spotlight->holes().front()).centre(), then);
+}
+
+Player& Player::followCaptions(std::string_view place, std::initializer_list<int> captions) {
+    for (const int caption : captions) {
+        waitUntil([=] { return litSpotlight() && litSpotlight()->caption() == caption; }, 3s);
+        shoot(fmt::format("caption-{}-{}", caption, place)).tapSpotlight();
+    }
+    return *this;
 }
 
 Player& Player::drag(const std::vector<Point>& path) {

@@ -51,6 +51,8 @@ public:
     Player& tap(game::ScreenId id, Seconds then = Settle);
     /// The middle of the spotlight's hole.
     Player& tapSpotlight(Seconds then = Settle);
+    /// Expects these captions in turn, photographs each as of this place, and taps its spotlight.
+    Player& followCaptions(std::string_view place, std::initializer_list<int> captions);
     /// Through these points, a frame for each.
     Player& drag(const std::vector<Point>& path);
     Player& scrollTo(const engine::Node& node);

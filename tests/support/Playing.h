@@ -7,10 +7,6 @@
 // Playing the board by touches.
 namespace support {
 
-inline constexpr auto PauseButton = "img_data_2009_04.png";
-/// In the pause dialog.
-inline constexpr auto LeaveButton = "data_img_13_08.png";
-
 /// The play screen on stage; throws if there is none.
 game::OperateMainLayer& playScreen();
 Point centreOf(board::Coord cell);

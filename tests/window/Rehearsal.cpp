@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "support/Buttons.h"
 #include "support/Newcomer.h"
 #include "support/Playing.h"
 
@@ -11,7 +12,6 @@ namespace {
 using namespace game;
 using namespace support;
 
-constexpr auto Quit = "data_img_07_04.png";
 /// By then whatever was moving waits for a touch.
 constexpr Seconds LongestShow = 15s;
 
@@ -51,13 +51,13 @@ std::vector<Cue> rehearseFirstLevel() {
 
     // The tutorial lets go only once the second level has begun.
     while (!isPlayingSecondLevel()) note(goOn);
-    note([&] { player.tap(PauseButton); });
-    note([&] { player.tap(LeaveButton); });
+    note([&] { player.tap(buttons::Pause); });
+    note([&] { player.tap(buttons::Leave); });
     note([&] { player.tap(art::Ok); });
     while (showing<BaseDialog>()) note(goOn);
     note([&] { player.scrollTo(BaseLayer::current()->bottomBar().item(ScreenId::Settings)); });
     note([&] { player.tap(ScreenId::Settings); });
-    note([&] { player.tap(Quit); });
+    note([&] { player.tap(buttons::Quit); });
     return cues;
 }
 

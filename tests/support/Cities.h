@@ -1,26 +1,12 @@
 #pragma once
 
-#include "strategy/GuardsAtHand.h"
 #include "strategy/cities/SelectCityLayer.h"
 #include "strategy/exploration/ProbeCityLayer.h"
+#include "support/Buttons.h"
+#include "support/GameTest.h"
+#include "support/Guards.h"
 
 namespace support {
-
-namespace buttons {
-inline constexpr auto Levy = "data_menu_03_12.png";
-inline constexpr auto Play = "data_menu_03_10.png";
-inline constexpr auto Auto = "data_menu_03_11.png";
-inline constexpr auto GiveUp = "data_menu_03_13.png";
-inline constexpr auto Post = "data_img_03_03.png";
-inline constexpr auto PickGuard = "data_img_10_04.png";
-inline constexpr auto MoveGuard = "data_img_10_05.png";
-inline constexpr auto Scout = "data_img_05_005.png";
-inline constexpr auto Keep = "data_img_05_001.png";
-inline constexpr auto Discard = "data_img_05_002.png";
-inline constexpr auto Fight = "data_img_05_003.png";
-inline constexpr auto TakeOver = "data_img_05_007.png";
-inline constexpr auto Start = "data_img_09_06.png";
-}  // namespace buttons
 
 inline constexpr auto ReadyMark = "data_menu_03_01.png";
 

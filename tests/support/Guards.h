@@ -1,17 +1,16 @@
 #pragma once
 
-#include <fmt/format.h>
-
+#include "shell/GlobalSchedule.h"
 #include "shell/store/Guards.h"
 #include "shell/store/Skills.h"
-#include "support/GameTest.h"
+#include "shell/store/Sql.h"
 
 namespace support {
 
 struct Hire {
     int id;
     int type = 1;
-    int strength = 10;
+    int strength = game::GlobalSchedule::fullStrength;
     int cityId = 0;
     int grade = 1;
     std::vector<int> skills{1};
@@ -32,14 +31,6 @@ inline std::vector<int> skillsOf(int guardId) {
     std::vector<int> ids;
     for (const auto& slot : store::skillSlots(guardId)) ids.push_back(slot.skill.id);
     return ids;
-}
-
-/// Expects these captions in turn, photographs each, and taps its spotlight.
-inline void followCaptions(Player& player, std::string_view place, std::initializer_list<int> captions) {
-    for (const int caption : captions) {
-        player.waitUntil([=] { return litSpotlight() && litSpotlight()->caption() == caption; }, 3s);
-        player.shoot(fmt::format("caption-{}-{}", caption, place)).tapSpotlight();
-    }
 }
 
 }  // namespace support
