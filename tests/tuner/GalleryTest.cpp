@@ -39,7 +39,7 @@ TEST_P(LevelGallery, EveryLevelOpensWithItsBoard) {
         awaitTurn(player);
         EXPECT_TRUE(playScreen().level().board.initCheck()) << "level " << level << " opens without a chain";
 
-        playScreen().add(label(fmt::format("Level {}", level), font::Amount).scale(1.5).at({360, 160}));
+        playScreen().add(label(fmt::format("Level {}", level), font::Amount).scale(1.5).at({360, 168}));
         player.wait(1s).engine().draw();
         SDL_Rect place{i % Columns * Width, i / Columns * Height, Width, Height};
         ASSERT_EQ(SDL_SoftStretchLinear(&player.machine.painter.canvas(), &Kept, sheet.get(), &place), 0);

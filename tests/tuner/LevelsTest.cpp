@@ -36,12 +36,12 @@ TEST(Levels, EachHasTheFileThatItsSourceGives) {
 }
 
 TEST(Levels, NoTwoHaveTheSameShape) {
-    std::map<std::vector<bool>, int> shapes;
+    std::map<std::string, int> shapes;
     for (const LevelSource& level : allLevels()) {
         if (isLesson(level.number)) continue;
-        std::vector<bool> holes;
-        for (const board::Coord cell : board::AllCells) holes.push_back(level.cells[cell].hole);
-        EXPECT_EQ(shapes.emplace(holes, level.number).first->second, level.number);
+        std::string shape;
+        for (const board::Coord cell : board::AllCells) shape += level.cells[cell].hole ? '.' : '#';
+        EXPECT_EQ(shapes.emplace(shape, level.number).first->second, level.number);
     }
 }
 

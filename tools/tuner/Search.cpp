@@ -156,7 +156,7 @@ private:
 
 }  // namespace
 
-LevelSource search(LevelSource level, const Terms& terms, int changes) {
+LevelSource search(const LevelSource& level, const Terms& terms, int changes) {
     Editor editor(level);
     Candidate best{level};
     for (const Seeds seeds : {Glance, Look, Verdict}) best.judge(terms, seeds);
