@@ -51,6 +51,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", true);
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
+        unsetenv("XDG_RUNTIME_DIR");
     }
 
     int play(std::function<void()> script) {

@@ -12,7 +12,9 @@
 namespace support {
 
 Child::Child(std::vector<std::string> command, const std::function<void()>& prepare) {
-    command.insert(command.begin(), "/usr/bin/env");
+    // Without its variable, a Wayland display is still found in the runtime folder.
+    command.insert(command.begin(),
+                   {"/usr/bin/env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR"});
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -11,6 +11,7 @@
 namespace support {
 
 /// Another process, whose standard error can be read. It outlives neither this object nor this process.
+/// It doesn't get the user's desktop, where a message box would wait for an answer.
 class Child {
 public:
     /// `command` is run by env(1), so it may begin with variables. `prepare` is called in the new process, and may

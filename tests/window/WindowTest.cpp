@@ -28,8 +28,7 @@ bool comesTrue(const std::function<bool()>& fact, engine::Seconds within = Patie
 class RealGame : public testing::Test {
 protected:
     std::vector<std::string> launcher(const std::string& display) const {
-        return {"--unset=WAYLAND_DISPLAY",
-                "--unset=SDL_VIDEODRIVER",
+        return {"--unset=SDL_VIDEODRIVER",
                 display,
                 "XDG_DATA_HOME=" + home.path().string(),
                 "SDL_RENDER_DRIVER=software",
