@@ -1,7 +1,5 @@
 #include "board/BoardExt.h"
 
-#include <algorithm>
-
 #include "board/Records.h"
 #include "board/Shape.h"
 #include "engine/Clock.h"

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "board/LevelState.h"
-#include "shell/TeamLimits.h"
 
 /// What the guards do at the end of a turn.
 namespace board {

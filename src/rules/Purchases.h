@@ -17,7 +17,7 @@ game::Money contentsOf(Pack pack);
 /// Empties the mailbox and asks the Java side to take the payment.
 void requestPurchase(Pack pack);
 
-/// The Java side's answer, on the main thread. Result 1 is paid and 0 is failed; any other is dropped. A paid answer
+/// The Java side's answer, on the main thread. The results are those of PayCodes.h. A paid answer
 /// that names no pack counts as failed.
 void receivePurchaseAnswer(int purchaseNumber, int result);
 

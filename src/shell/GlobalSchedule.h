@@ -107,7 +107,7 @@ public:
 
     /// The Java side's report of a guard's strength; one that is out of range is dropped.
     static void updateStrength(int guardId, int strength);
-    /// Posts an answer to the purchase mailbox. Results other than 0 (failed) and 1 (paid) are dropped.
+    /// Posts an answer to the purchase mailbox. Results other than `PaymentFailed` and `PaymentMade` are dropped.
     static void updateListenMoney(int purchaseNumber, int result);
 
     /// Counts for the sales offers. `subject` is the failed level, or the refused upgrade's type with its `grade`.

@@ -19,7 +19,7 @@ constexpr int Rounds = 50;
 constexpr int MovesInARound = 20;
 
 bool givesWay(Player& player, const MenuItem& button) {
-    const std::string atRest = button.picture();
+    const std::string_view atRest = button.picture();
     player.press(button.worldBox().centre());
     const bool pressed = button.picture() != atRest;
     player.engine().touchCancelled();

@@ -38,7 +38,7 @@ TEST_F(Cities, ALevyPaysByFlourishingAndCostsFeelingsAndTime) {
     EXPECT_EQ(early.outcome, CoolingDown);
     ASSERT_TRUE(rules::endLevyCooldown(1, early.waitPrice));
     EXPECT_EQ(rules::levy(1).outcome, NoFeelingsLeft);
-    EXPECT_EQ(wallet(), Money(10162, 48));
+    EXPECT_EQ(wallet(), (Money{10162, 48}));
 }
 
 TEST_F(Cities, AnAutoTaskNeedsAbleRestedGuardsAndRoomForItsRecruits) {

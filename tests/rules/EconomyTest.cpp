@@ -28,9 +28,9 @@ TEST_F(Economy, APaymentIsMadeInFullOrNotAtAll) {
     EXPECT_FALSE(rules::spend(Money{10000, 51}));
     EXPECT_FALSE(rules::exchange({51, 50000}));
     EXPECT_EQ(rules::shortfall(rules::gold(10001)), 1);
-    EXPECT_EQ(wallet(), Money(10000, 50));
+    EXPECT_EQ(wallet(), (Money{10000, 50}));
     EXPECT_TRUE(rules::exchange({50, 5}));
-    EXPECT_EQ(wallet(), Money(10005, 0));
+    EXPECT_EQ(wallet(), (Money{10005, 0}));
     rules::earn(rules::gold(INT_MAX));
     EXPECT_EQ(State::gold(), INT_MAX);
 }
@@ -70,7 +70,7 @@ TEST_F(Economy, AnActionCutShortLeavesTheWalletAsItWas) {
         store::execute("create temp trigger cut before update " + target + " begin select raise(fail, 'cut'); end");
         EXPECT_THROW(act(), engine::FatalError) << lastWrite;
         player.restart();
-        EXPECT_EQ(wallet(), Money(10000, 50)) << lastWrite;
+        EXPECT_EQ(wallet(), (Money{10000, 50})) << lastWrite;
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(Economy, AWinOverwritesTheRowAndEveryTenthLevelRaisesTheGiftsBadgeOnce) {
     ASSERT_TRUE(rules::claimLevelGift());
     EXPECT_FALSE(rules::claimLevelGift());
     EXPECT_EQ(State::giftsNum, 0);
-    EXPECT_EQ(wallet(), Money(15000, 90));
+    EXPECT_EQ(wallet(), (Money{15000, 90}));
 }
 
 TEST_F(Economy, AnUpgradeIsRefusedForTheFirstThingThatIsMissing) {
@@ -102,10 +102,10 @@ TEST_F(Economy, AnUpgradeIsRefusedForTheFirstThingThatIsMissing) {
     }
     setWallet(14999, 64);
     EXPECT_EQ(rules::buyUpgrade(Upgrade::ExtraMoves, UpgradeTerms::Discounted).outcome, Bought::TooLittleGold);
-    EXPECT_EQ(wallet(), Money(14999, 64));
+    EXPECT_EQ(wallet(), (Money{14999, 64}));
 
     setWallet(15000, 64);
-    EXPECT_EQ(rules::buyUpgrade(Upgrade::ExtraMoves, UpgradeTerms::Discounted).paid, Money(15000, 64));
+    EXPECT_EQ(rules::buyUpgrade(Upgrade::ExtraMoves, UpgradeTerms::Discounted).paid, (Money{15000, 64}));
     EXPECT_EQ(rules::activeEffect(Upgrade::ExtraMoves), 2);
     EXPECT_EQ(State::updateGradeNum, 2);
 }

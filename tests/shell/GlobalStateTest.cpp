@@ -22,7 +22,7 @@ int timesInAThousand(const std::function<bool()>& offer) {
 }
 
 TEST_F(GlobalState, ANewPlayerStartsWithTheSeed) {
-    EXPECT_EQ(Money(State::gold(), State::diamonds()), Money(10000, 50));
+    EXPECT_EQ(wallet(), (Money{10000, 50}));
     for (const Booster booster : Boosters) EXPECT_EQ(State::getForeverProp(booster), 2);
     EXPECT_TRUE(State::isAtStep({Track::Main, 1}) && State::isAtStep({Track::Cities, 1}) &&
                 State::isAtStep({Track::Hammer, 0}));

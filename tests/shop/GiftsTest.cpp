@@ -18,7 +18,7 @@ struct Gifts : ShopTest {
 
 TEST_F(Gifts, LevelGiftsAreClaimedInOrderUpToTheLevelReached) {
     player.shoot("shop-gifts");
-    for (const Money after : {Money(10000, 70), Money(15000, 70), Money(15000, 90)}) {
+    for (const Money after : {Money{10000, 70}, Money{15000, 70}, Money{15000, 90}}) {
         EXPECT_EQ(giftsBadge(), "1");
         player.tap(buttons::GiftRow, LevelGift);
         EXPECT_EQ(wallet(), after);
@@ -27,7 +27,7 @@ TEST_F(Gifts, LevelGiftsAreClaimedInOrderUpToTheLevelReached) {
     EXPECT_TRUE(seesText(message("key64", 40)));
     EXPECT_TRUE(seesText("31-40"));
     EXPECT_EQ(giftsBadge(), "0");
-    EXPECT_EQ(wallet(), Money(15000, 90));
+    EXPECT_EQ(wallet(), (Money{15000, 90}));
 }
 
 TEST_F(Gifts, AFinishedLevelGiftRowChangesNothing) {
@@ -36,7 +36,7 @@ TEST_F(Gifts, AFinishedLevelGiftRowChangesNothing) {
     veteran(160).open(ScreenId::Gifts).shoot("shop-gifts-last");
     player.tap(buttons::GiftRow, LevelGift).tap(buttons::GiftRow, LevelGift).shoot("shop-gifts-all-claimed");
     EXPECT_EQ(giftsBadge(), "1");
-    EXPECT_EQ(wallet(), Money(130000, 50));
+    EXPECT_EQ(wallet(), (Money{130000, 50}));
 }
 
 TEST_F(Gifts, AnExchangeRowTradesAtOnceOrOpensTheShop) {
@@ -45,7 +45,7 @@ TEST_F(Gifts, AnExchangeRowTradesAtOnceOrOpensTheShop) {
     EXPECT_TRUE(sees("key79"));
     player.tap(buttons::GiftRow, Sack);
     EXPECT_TRUE(showing<BuyDiamond>());
-    EXPECT_EQ(wallet(), Money(250000, 99));
+    EXPECT_EQ(wallet(), (Money{250000, 99}));
 }
 
 TEST_F(Gifts, TheBonusFollowsTheFirstPurchaseOnce) {
@@ -53,7 +53,7 @@ TEST_F(Gifts, TheBonusFollowsTheFirstPurchaseOnce) {
     EXPECT_TRUE(sees("key70"));
     player.tap("data_img_14_06_06_024.png").tap(buttons::GiftRow, Bonus, 3s);
     player.tap("data_img_14_06_06_024.png").tap(buttons::GiftRow, Bonus, 3s).shoot("shop-gifts-bonus-claimed");
-    EXPECT_EQ(wallet(), Money(60000, 90));
+    EXPECT_EQ(wallet(), (Money{60000, 90}));
     EXPECT_EQ(giftsBadge(), "1");
 }
 
@@ -69,10 +69,10 @@ TEST_F(Gifts, TheCalendarGivesTodaysGiftAndSellsMissedOnes) {
     tapDay(2);
     EXPECT_TRUE(showing<BuyDiamond>());
     player.tap(art::Cancel).tap(art::Cancel);
-    EXPECT_EQ(wallet(), Money(0, 4));
+    EXPECT_EQ(wallet(), (Money{0, 4}));
 
     for (const int day : {3, 3, 2, 2}) tapDay(day);
-    EXPECT_EQ(wallet(), Money(10000, 19));
+    EXPECT_EQ(wallet(), (Money{10000, 19}));
     EXPECT_THAT(GlobalSchedule::foreverProp, testing::ElementsAre(3, 0, 3, 0, 2, 0));
     EXPECT_EQ(giftsBadge(), "2");
     tapDay(30).wait(2s).shoot("shop-calendar-end").tap(art::Close);

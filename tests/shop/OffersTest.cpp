@@ -32,7 +32,7 @@ TEST_F(Offers, ASkipIsPaidAndStoredAtOnce) {
     EXPECT_CALL(opener, runSuccess(35));
     player.open(make<PopDialog>(opener, Offer::SkipLevel, 35)).tap(art::PassLevel, 0s).restart();
     EXPECT_EQ(GlobalSchedule::highestLevelPassed(), 35);
-    EXPECT_EQ(wallet(), Money(0, 0));
+    EXPECT_EQ(wallet(), (Money{0, 0}));
     EXPECT_THAT(player.events(networkUtil::Event::Offer), testing::ElementsAre("1|1|0|0", "1|0|0|0", "1|2|0|0"));
 }
 
@@ -40,7 +40,7 @@ TEST_F(Offers, TheCheaperUpgradeIsLeftToItsScreenToCharge) {
     setWallet(0, 109);
     EXPECT_CALL(opener, updateSuccess(15000, 109));
     player.open(make<PopDialog>(opener, Offer::CheaperUpgrade, 137, 15000)).shoot("shop-offer-upgrade").tap(art::Ok);
-    EXPECT_EQ(wallet(), Money(0, 109));
+    EXPECT_EQ(wallet(), (Money{0, 109}));
 }
 
 TEST_F(Offers, EachGiftPackBringsItsContentsAndThePopUpClosesEitherWay) {

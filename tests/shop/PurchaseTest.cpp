@@ -25,7 +25,7 @@ TEST_F(Shop, SellsEachPackAndStaysOpen) {
     for (int number = 1; const int diamonds : {350, 470, 520, 540}) {
         player.tap(ShopPacks[number - 1]);
         EXPECT_EQ(player.host().purchases().back(), productCode(number++));
-        EXPECT_EQ(wallet(), Money(10000, diamonds));
+        EXPECT_EQ(wallet(), (Money{10000, diamonds}));
         EXPECT_TRUE(sees("key65"));
     }
     EXPECT_EQ(giftsBadge(), "2");
@@ -48,7 +48,7 @@ TEST_F(Shop, WaitsDeafForAnAnswerAndCreditsOnlyAPackThatWasPaid) {
         EXPECT_FALSE(showing<PurchaseFlow>());
         player.wait(3s).tap(ShopPacks[0]);
     }
-    EXPECT_EQ(wallet(), Money(10000, 50));
+    EXPECT_EQ(wallet(), (Money{10000, 50}));
     EXPECT_EQ(GlobalSchedule::firstPurchase(), FirstPurchase::NotMade);
 }
 
@@ -58,14 +58,14 @@ TEST_F(Shop, APaidPackArrivesOnceEvenAfterLeavingTheScreen) {
         player.open(ScreenId::Gifts).tap(LargestPackRow).tap(ScreenId::LevelMap, onTheWay);
         player.host().approve();
         player.wait(2s);
-        EXPECT_EQ(wallet(), Money(10000, diamonds));
+        EXPECT_EQ(wallet(), (Money{10000, diamonds}));
         expectMoneyAgrees();
         diamonds += 300;
     }
     player.tap(buttons::MoreDiamonds).tap(ShopPacks[0]);
     EXPECT_TRUE(showing<PurchaseFlow>());
     player.restart();
-    EXPECT_EQ(wallet(), Money(10000, 950));
+    EXPECT_EQ(wallet(), (Money{10000, 950}));
     EXPECT_EQ(player.events(networkUtil::Event::PackPaid), std::vector<std::string>(3, "1|1|0|0"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Shop, TheOnePackOfferCreditsWhateverPackTheAnswerNames) {
     player.wait(0.5s).tap(art::Ok);
     player.host().answer(productCode(static_cast<int>(rules::Pack::Rescue)), 1);
     player.wait(1s);
-    EXPECT_EQ(wallet(), Money(110000, 550));
+    EXPECT_EQ(wallet(), (Money{110000, 550}));
     EXPECT_FALSE(showing<BuyDiamond>());
 
     player.open(make<BuyDiamond>(layer(), BuyDiamond::Variant::ColourBooster))
@@ -90,7 +90,7 @@ TEST_F(Shop, TheSecondPathCreditsOnlyItsOwnPacks) {
         player.host().answerBySecondPath(code, status);
     }
     player.wait(0.1s);
-    EXPECT_EQ(wallet(), Money(10000, 500));
+    EXPECT_EQ(wallet(), (Money{10000, 500}));
     EXPECT_EQ(GlobalSchedule::firstPurchase(), FirstPurchase::BonusWaiting);
 }
 
@@ -99,10 +99,10 @@ TEST_F(Shop, TheExchangeTakesOneTapOrLeadsToTheDiamonds) {
     player.tap(buttons::MoreGold).shoot("shop-exchange");
     const Point sack = placeOf(art::Buy.normal);
     player.tap(sack, 0s).tap(sack);
-    EXPECT_EQ(wallet(), Money(50000, 399));
+    EXPECT_EQ(wallet(), (Money{50000, 399}));
 
     player.tap(buttons::MoreGold).tap(art::Buy.normal, 1);
-    EXPECT_EQ(wallet(), Money(50000, 399));
+    EXPECT_EQ(wallet(), (Money{50000, 399}));
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_FALSE(showing<BuyExperience>());
     EXPECT_THAT(player.events(networkUtil::Event::GoldExchange), testing::ElementsAre("0|0|0|0", "1|1|0|0"));
@@ -116,7 +116,7 @@ TEST_F(Shop, OnlyAnExchangeThatGoldWasNeededForBringsTheCheaperOne) {
     }
     setWallet(0, 280);
     player.wait(1s).shoot("shop-offer-gold").tap(art::Buy.normal, 1);
-    EXPECT_EQ(wallet(), Money(250000, 0));
+    EXPECT_EQ(wallet(), (Money{250000, 0}));
 }
 
 struct PropBuyer : ShowsMoney<BuyPropDelegate> {
@@ -134,7 +134,7 @@ TEST_F(Shop, APropIsHandedOverOnlyOnceItsPriceIsThere) {
 
     player.open(make<BuyProp>(buyer, StartMode::Task, board::Prop::ColourChange)).shoot("shop-colour-change");
     player.tap(art::Buy).tap(art::Buy);
-    EXPECT_EQ(wallet(), Money(51999, 205));
+    EXPECT_EQ(wallet(), (Money{51999, 205}));
     EXPECT_CALL(buyer, excuteBuyProp(2, 2000));
     player.tap(art::Buy);
     EXPECT_FALSE(showing<BuyProp>());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rules/Wallet.h"
 #include "shop/ShopWidgets.h"
 #include "support/GameTest.h"
 

@@ -11,7 +11,7 @@ std::filesystem::path buildFolder() {
 }
 
 std::filesystem::path galleryFolder() {
-    const auto gallery = buildFolder() / "gallery";
+    auto gallery = buildFolder() / "gallery";
     std::filesystem::create_directories(gallery);
     return gallery;
 }

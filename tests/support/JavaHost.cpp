@@ -97,7 +97,7 @@ JavaHost::JavaHost(const std::filesystem::path& playerFolder, engine::WallTime n
 }
 
 JavaHost::~JavaHost() {
-    vm().call("stop", "()V");
+    EXPECT_NO_THROW(vm().call("stop", "()V"));
 }
 
 void JavaHost::setClock(engine::WallTime now) {

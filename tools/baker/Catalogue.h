@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Files.h"
 #include "Image.h"
 
