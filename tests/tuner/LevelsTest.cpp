@@ -50,8 +50,21 @@ TEST(Levels, EachCanBeWonWithNothingBought) {
     const std::vector<Terms> terms = termsOfAllLevels();
     for (const LevelSource& level : allLevels()) {
         const Terms& its = terms[level.number - 1];
-        const Figures figures = figuresOf(playGames(level, its, {.count = 24}), level.moves, its);
+        const Figures figures = figuresOf(playGames(level, its.perks, {.count = 24}), level.moves, its);
         EXPECT_GT(figures.wins, isLesson(level.number) ? 0 : 20) << "level " << level.number;
+    }
+}
+
+TEST(Levels, EachGivesThreeStarsWithTheUpgradesThatAreOpen) {
+    const std::vector<Terms> terms = termsOfAllLevels();
+    EXPECT_EQ(terms[15].upgraded.movesBonus, 0) << "the first extra move is sold once level 16 is passed";
+    EXPECT_EQ(terms[16].upgraded.movesBonus, 1);
+    for (const LevelSource& level : allLevels()) {
+        if (isLesson(level.number)) continue;
+        const Terms& its = terms[level.number - 1];
+        const auto games = playGames(level, its.upgraded, {.count = 60});
+        EXPECT_GT(figuresOf(games, level.moves + its.upgraded.movesBonus, its).threeStars, 0)
+            << "level " << level.number;
     }
 }
 

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace tuner {
 namespace {
+
+constexpr int ColumnGap = 3;
 
 struct Series {
     const char* name;
@@ -20,6 +23,7 @@ constexpr Series Columns[] = {
     {"hasty wins", [](const Measurement& m) { return m.hasty.wins; }, "#3f9e2a"},
     {"two stars", [](const Measurement& m) { return m.careful.twoStars; }, "#ee8f12"},
     {"three stars", [](const Measurement& m) { return m.careful.threeStars; }, "#9550d8"},
+    {"three, upgraded", [](const Measurement& m) { return m.upgraded.threeStars; }, "#d9bff2"},
     {"no chain", [](const Measurement& m) { return m.careful.noChain; }, "#d92c22"},
 };
 
@@ -33,7 +37,9 @@ std::vector<double> tunedValues(const std::vector<Measurement>& measurements, co
 
 std::string line(const std::string& heading, const auto& entryOf) {
     std::string text = fmt::format("{:44}", heading);
-    for (const Series& series : Columns) text += fmt::format("{:>12}", entryOf(series));
+    for (const Series& series : Columns) {
+        text += fmt::format("{:>{}}", entryOf(series), std::strlen(series.name) + ColumnGap);
+    }
     return text + '\n';
 }
 
@@ -87,8 +93,10 @@ std::string grid() {
 }  // namespace
 
 Measurement measure(const LevelSource& level, const Terms& terms, Seeds seeds) {
-    const auto by = [&](Bot bot) { return figuresOf(playGames(level, terms, seeds, bot), level.moves, terms); };
-    return {level, by(Bot::Careful), by(Bot::Hasty)};
+    const auto by = [&](Bot bot, const board::Perks& perks) {
+        return figuresOf(playGames(level, perks, seeds, bot), level.moves + perks.movesBonus, terms);
+    };
+    return {level, by(Bot::Careful, terms.perks), by(Bot::Hasty, terms.perks), by(Bot::Careful, terms.upgraded)};
 }
 
 std::string table(const std::vector<Measurement>& measurements) {
@@ -114,7 +122,7 @@ std::string curve(const std::vector<Measurement>& measurements) {
             fmt::format(R"(<polyline points="{0}" fill="none" stroke="{1}" stroke-width="2" stroke-linejoin="round"/>)"
                         R"(<text x="{2}" y="28" fill="{1}" font-weight="bold">{3}</text>)"
                         "\n",
-                        points, series.colour, legendX += 136, series.name);
+                        points, series.colour, legendX += 120, series.name);
     }
     return svg + "</svg>\n";
 }

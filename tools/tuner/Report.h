@@ -11,6 +11,7 @@ struct Measurement {
     LevelSource level;
     Figures careful;
     Figures hasty;
+    Figures upgraded;  ///< The careful bot's, with every upgrade that is open.
 };
 
 Measurement measure(const LevelSource& level, const Terms& terms, Seeds seeds);

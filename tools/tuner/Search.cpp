@@ -18,7 +18,7 @@ constexpr Seeds Verdict{1'200'000, 550};
 constexpr double Hopeless = 15;
 constexpr double GoodEnough = 1.5;
 
-constexpr double TwoStarShare = 0.55;
+constexpr double TwoStarShare = 0.52;
 constexpr double ThreeStarShare = 0.025;
 
 constexpr int FewestMoves = 4;
@@ -53,7 +53,7 @@ struct Candidate {
 
     void judge(const Terms& terms, Seeds seeds) {
         level.moves = MostMoves;
-        const auto more = playGames(level, terms, seeds);
+        const auto more = playGames(level, terms.perks, seeds);
         games.insert(games.end(), more.begin(), more.end());
         const auto costWith = [&](int moves) { return costOf(games, moves, level.number, terms); };
         for (int moves = FewestMoves; moves < MostMoves; ++moves) {

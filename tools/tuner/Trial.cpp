@@ -38,8 +38,8 @@ double percent(size_t part, size_t whole) {
 
 }  // namespace
 
-std::vector<Game> playGames(const LevelSource& level, const Terms& terms, Seeds seeds, Bot bot) {
-    const board::LevelStrings strings = withPerks(level.strings(), terms.perks);
+std::vector<Game> playGames(const LevelSource& level, const board::Perks& perks, Seeds seeds, Bot bot) {
+    const board::LevelStrings strings = withPerks(level.strings(), perks);
     std::vector<Game> games;
     for (int seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         game::seedRandom(seed * SeedSpread + level.number);

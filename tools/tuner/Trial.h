@@ -10,7 +10,8 @@ namespace tuner {
 
 /// What the rest of the game sets for a level.
 struct Terms {
-    board::Perks perks;  ///< Those of a player who has just got there and has bought nothing.
+    board::Perks perks;     ///< Those of a player who has just got there and has bought nothing.
+    board::Perks upgraded;  ///< The same player's after buying every upgrade that is open by then.
     int star2 = 0;
     int star3 = 0;
 };
@@ -28,7 +29,7 @@ struct Game {
     int points;  ///< The score of a win, without what the moves left add.
 };
 
-std::vector<Game> playGames(const LevelSource& level, const Terms& terms, Seeds seeds, Bot bot = Bot::Careful);
+std::vector<Game> playGames(const LevelSource& level, const board::Perks& perks, Seeds seeds, Bot bot = Bot::Careful);
 
 /// In percent.
 struct Figures {
