@@ -15,6 +15,8 @@ using namespace support;
 
 constexpr auto TapHint = "img_data_2009_14.png";
 constexpr int LastGuidedLevel = 35;
+/// The boards of cities are drawn by chance, and the bot, which uses no props, may need dozens of tries for one.
+constexpr int ActsForTheTutorial = 20000;
 
 using Steps = std::array<int, 3>;
 
@@ -76,7 +78,7 @@ TEST_F(Tutorial, LeadsFromTheFirstStartToItsEndThroughEveryCaption) {
     // On the very first visit, the free gift takes the place of the map's first caption.
     newcomer.playUntil([] { return GlobalSchedule::isSuccessGits; });
     player.restart();
-    newcomer.playUntil(tutorialIsOver);
+    newcomer.playUntil(tutorialIsOver, ActsForTheTutorial);
 
     EXPECT_EQ(GlobalSchedule::highestLevelPassed(), LastGuidedLevel);
     EXPECT_EQ(storedSteps(), (Steps{18, 13, 2}));
