@@ -127,6 +127,7 @@ Player& Player::drag(const std::vector<Point>& path) {
 
 Player& Player::scrollTo(const Node& node) {
     constexpr int MostDrags = 100;
+    const auto held = node.shared_from_this();
     const ScrollView* list = ScrollView::around(node);
     for (int drags = 0; list && !list->worldBox().grown(-1).contains(node.worldBox().centre()); ++drags) {
         require(drags < MostDrags, "the list doesn't scroll to its item");
@@ -136,6 +137,7 @@ Player& Player::scrollTo(const Node& node) {
                            std::clamp(way.y, -view.height / 2, view.height / 2));
         // The finger rests before it lifts, so that the list doesn't glide on.
         press(view.centre()).moveTo(view.centre() + stroke).wait(1s).release().wait(0.5s);
+        require(held->isOnStage(), "the item went away while its list was dragged");
     }
     return *this;
 }
