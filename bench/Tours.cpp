@@ -98,10 +98,13 @@ void timeFrames(Tourist& tourist) {
     tell("frame", cost.total / cost.frames);
 }
 
-/// From a first start, through the tutorial and every level.
+/// From a first start, through the tutorial and every level. What a level holds at its end differs from one level to
+/// the next (a board, its guards, the sheets that they were cut from), so growth is weighed on the settings screen.
 void weighCareer(Tourist& tourist) {
     for (const int level : {10, store::LevelCount}) {
         Newcomer(tourist).playThrough(level);
+        tell(fmt::format("memory_won_{}", level), megabytes("VmRSS:"));
+        tourist.open(ScreenId::Settings).wait(2s);
         tell(fmt::format("memory_{}", level), megabytes("VmRSS:"));
     }
     store::transaction(fillSave);
