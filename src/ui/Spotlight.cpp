@@ -94,8 +94,7 @@ void Spotlight::placeArrow(Point tail, double rotation) {
     arrow->run(repeatForever(sequence(moveBy(0.4s, {0, ArrowBob}), moveBy(0.4s, {0, -ArrowBob}))));
 }
 
-void Spotlight::clickContiniu(double height) {
-    constexpr int Faintest = 50;
+void Spotlight::clickContiniu(double height, HintPulse pulse) {
     const Point corner(screen.right - HintMargin, screen.bottom + height);
     hint_->stopAllActions();
     hint_->setVisible(true);
@@ -105,7 +104,7 @@ void Spotlight::clickContiniu(double height) {
         hint_->setPosition({corner.x, under >= screen.bottom ? under : bubble_->box().top() + EdgeGap});
     }
     hint_->setOpacity(0);
-    hint_->run(repeatForever(sequence(delay(0.5s), fadeTo(0.4s, Opaque), fadeTo(1.4s, Faintest))));
+    hint_->run(repeatForever(sequence(delay(0.5s), fadeTo(pulse.rise, Opaque), fadeTo(1.4s, pulse.faintest))));
 }
 
 void Spotlight::clearTarget() {

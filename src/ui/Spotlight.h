@@ -24,6 +24,12 @@ struct Caption {
     static Caption above(int number) { return {number, {}, Above}; }
 };
 
+/// How the hint that a tap goes on blinks: after a pause it fades in, and then back down to its faintest.
+struct HintPulse {
+    Seconds rise = 0.4s;
+    int faintest = 50;
+};
+
 /// The tutorial's pointing: darkness with a hole in it, a caption in a bubble, an arrow, and the hint that a tap goes
 /// on. It only shows; the script decides what takes touches. Rectangles are in the coordinates of its owner.
 class Spotlight : public Node {
@@ -50,7 +56,7 @@ public:
     /// One more arrow, level with the one that was just shown.
     void addArrow(double x);
     /// Shows the blinking hint that a tap goes on, at the right and this high, or clear of a bubble that is there.
-    void clickContiniu(double height);
+    void clickContiniu(double height, HintPulse pulse = {});
 
     /// Lifts the darkness.
     void clearTarget();

@@ -10,6 +10,7 @@ using namespace game;
 using namespace support;
 
 constexpr auto Hand = "hand2.png";
+constexpr auto TapHint = "img_data_2009_14.png";
 
 class Lessons : public GameTest {
 protected:
@@ -55,6 +56,17 @@ TEST_F(Lessons, OnlyTheChainThatTheHandShowsIsPlayed) {
     player.tapSpotlight();
     EXPECT_TRUE(level().levelWon);
     EXPECT_EQ(step(), 2);
+}
+
+TEST_F(Lessons, OnTheBoardTheTapHintFadesInSlowlyAndBackOnlyHalfway) {
+    begin(1, 1);
+    player.tapSpotlight(0s);
+    ASSERT_EQ(caption(), 100);
+    const auto hint = [] { return picturesOf(TapHint).at(0)->opacity(); };
+    player.wait(1s);
+    EXPECT_LT(hint(), 200) << "still fading in";
+    player.wait(1.8s);
+    EXPECT_EQ(hint(), 100) << "resting between two blinks";
 }
 
 TEST_F(Lessons, APuzzleShowsItsSolutionOnlyOnARetryAndLeavesThePauseButtonUntilThen) {

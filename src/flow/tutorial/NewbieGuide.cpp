@@ -13,6 +13,8 @@ using namespace script;
 
 /// A prop's hole takes in the count beside its button.
 constexpr double PropHoleWidths = 1.4;
+/// On the board the hint blinks more gently than on the screens around it.
+constexpr HintPulse BoardHintPulse{.rise = 0.7s, .faintest = 100};
 
 int buttonTag(board::Prop prop) {
     return prop == board::Prop::Hammer ? playTag::HammerButton : playTag::ColourChangeButton;
@@ -150,7 +152,7 @@ void NewbieGuide::show(int captionInstead) {
     if (captionInstead > 0) caption.number = captionInstead;
     illuminate(holes, caption);
     if (const auto* chain = awaited<Chain>()) hand_.trace(*chain);
-    if (const auto* tap = awaited<Tap>()) host_.spotlight().clickContiniu(tap->hintHeight);
+    if (const auto* tap = awaited<Tap>()) host_.spotlight().clickContiniu(tap->hintHeight, BoardHintPulse);
 }
 
 std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
