@@ -46,7 +46,12 @@ DailyClaim claimDailyGift(int day, int today) {
         changeBoosterStocks(gift->boosters, 1);
         store::setDailyGiftClaimed(day);
         if (state == DayState::Today) GlobalSchedule::isLogin = false;
-        if (!store::hasOpenDailyGiftUpTo(today)) lowerBadge();
+        // Only a calendar with today's gift open at launch is counted, so making up a missed day after today's
+        // gift was taken in an earlier run leaves the badge to the other gifts.
+        if (GlobalSchedule::dailyGiftCounted && !store::hasOpenDailyGiftUpTo(today)) {
+            GlobalSchedule::dailyGiftCounted = false;
+            lowerBadge();
+        }
         return {Outcome::Claimed, {gift->money.gold, gift->money.diamonds - price.amount}};
     });
 }

@@ -26,7 +26,7 @@ void GlobalSchedule::reset() {
     store::close();
     randno = 0;
     loadingNum = 1;
-    isSound = isBackMusic = isRawRecruit = isLogin = is12Lingqu = isSuccessMoneyUpdate = false;
+    isSound = isBackMusic = isRawRecruit = isLogin = dailyGiftCounted = is12Lingqu = isSuccessMoneyUpdate = false;
     isFirstAnim = isSuccessGits = true;
     globalStepHome2 = globalStepHome3 = globalStepHome4 = 0;
     ulalArray = useMdaic = globalUpArray = globalUpArray2 = {};

@@ -55,9 +55,10 @@ public:
     static inline std::array<int, Upgrades.size()> globalUpArray2{};  ///< grade of each upgrade at launch
     static inline std::array<int, cityCount> zhengshouArray2{};       ///< 1 at id - 1 for every owned city
 
-    static inline int updateGradeNum = 0;  ///< the upgrades badge: upgrades with a grade open to buy
-    static inline int giftsNum = 0;        ///< the gifts badge: kinds of gift waiting
-    static inline int giftsNum2 = 0;       ///< 1 while a level gift is counted in `giftsNum`
+    static inline int updateGradeNum = 0;         ///< the upgrades badge: upgrades with a grade open to buy
+    static inline int giftsNum = 0;               ///< the gifts badge: kinds of gift waiting
+    static inline int giftsNum2 = 0;              ///< 1 while a level gift is counted in `giftsNum`
+    static inline bool dailyGiftCounted = false;  ///< the calendar is counted in `giftsNum`
 
     static inline bool isLogin = false;       ///< today's gift waits and the calendar has not opened for it yet
     static inline bool isSuccessGits = true;  ///< the one-time free gift has been taken

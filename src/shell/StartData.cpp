@@ -43,7 +43,7 @@ void loadGifts() {
     const auto levelGift = store::nextLevelGift();
     const bool bonusWaiting = State::firstPurchase() == FirstPurchase::BonusWaiting;
     State::isSuccessGits = store::isFreeGiftTaken();
-    State::isLogin = store::hasOpenDailyGiftOn(today().number());
+    State::isLogin = State::dailyGiftCounted = store::hasOpenDailyGiftOn(today().number());
     State::giftsNum2 = levelGift && levelGift->level <= State::highestLevelPassed();
     State::giftsNum = State::isLogin + State::giftsNum2 + bonusWaiting;
 }

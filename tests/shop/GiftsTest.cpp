@@ -79,4 +79,15 @@ TEST_F(Gifts, TheCalendarGivesTodaysGiftAndSellsMissedOnes) {
     EXPECT_EQ(giftsBadge(), "1");
 }
 
+TEST_F(Gifts, AMissedDayMadeUpInALaterRunLeavesTheOtherGiftsOnTheBadge) {
+    player.quit().machine.clock.advance(48h);
+    player.start().open(ScreenId::Gifts).tap(buttons::GiftRow, Calendar);
+    tapDay(3).wait(2s).tap(art::Close);
+    player.restart().open(ScreenId::Gifts);
+    const std::string othersWaiting = giftsBadge();
+    player.tap(buttons::GiftRow, Calendar);
+    tapDay(2).wait(2s).tap(art::Close);
+    EXPECT_EQ(giftsBadge(), othersWaiting);
+}
+
 }  // namespace
