@@ -11,13 +11,19 @@ Ref<SuccessDialog> SuccessDialog::ofLevel(SuccessDialogDelegate& delegate, const
     return make<LevelSuccess>(delegate, win);
 }
 
-Ref<SuccessDialog> SuccessDialog::ofCityPlay(SuccessDialogDelegate& delegate, const PlayDescriptor& game) {
-    if (game.startMode == StartMode::Battle) return make<BattleSuccess>(delegate, game);
-    return make<TaskSuccess>(delegate, game.targetId, game.difficulty, [&delegate] { delegate._backlevel(); });
+CityWin settleCityWin(const PlayDescriptor& game) {
+    if (game.startMode == StartMode::Battle) return settleBattleWin(game);
+    return settleTaskWin(game.targetId, game.difficulty);
 }
 
-Ref<SuccessDialog> SuccessDialog::ofAutoTask(SuccessDialogDelegate& delegate, int cityId, int taskGrade) {
-    return make<TaskSuccess>(delegate, cityId, taskGrade, [&delegate, cityId] { delegate.updateTaskBack(cityId); });
+Ref<SuccessDialog> SuccessDialog::ofCityPlay(SuccessDialogDelegate& delegate, CityWin win) {
+    if (auto* battle = std::get_if<BattleWin>(&win)) return make<BattleSuccess>(delegate, std::move(*battle));
+    return make<TaskSuccess>(delegate, std::get<TaskWin>(std::move(win)), [&delegate] { delegate._backlevel(); });
+}
+
+Ref<SuccessDialog> SuccessDialog::ofAutoTask(SuccessDialogDelegate& delegate, TaskWin win) {
+    const int cityId = win.cityId;
+    return make<TaskSuccess>(delegate, std::move(win), [&delegate, cityId] { delegate.updateTaskBack(cityId); });
 }
 
 SuccessDialog::SuccessDialog(SuccessDialogDelegate& delegate)

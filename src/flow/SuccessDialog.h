@@ -1,6 +1,9 @@
 #pragma once
 
+#include <variant>
+
 #include "board/Score.h"
+#include "rules/Settlement.h"
 #include "ui/ShopDoor.h"
 
 namespace game {
@@ -15,14 +18,35 @@ struct LevelWin {
     bool skipped = false;  ///< bought on the level map, not played
 };
 
-/// The dialog that closes every won game. Its three kinds are in result/; those of city play settle the rewards.
+/// What a won task has earned.
+struct TaskWin {
+    int cityId = 0;
+    rules::TaskSettlement settlement;
+    bool firstLesson = false;  ///< the tutorial's first task, whose steps have moved on with it
+};
+
+/// What a won battle has earned.
+struct BattleWin {
+    PlayDescriptor game;
+    std::vector<rules::GuardReward> team;
+    std::optional<TutorialStep> lesson;  ///< the tutorial's step that it was at, which has moved on with it
+};
+
+using CityWin = std::variant<TaskWin, BattleWin>;
+
+/// Store what a won task or battle earns, whole, at the moment it is won; the result then only shows it. Quitting
+/// while the win or its result is on show so loses nothing.
+TaskWin settleTaskWin(int cityId, int taskGrade);
+CityWin settleCityWin(const PlayDescriptor& game);
+
+/// The dialog that closes every won game. Its three kinds are in result/.
 class SuccessDialog : public ShoppingDialog {
 public:
     static Ref<SuccessDialog> ofLevel(SuccessDialogDelegate& delegate, const LevelWin& win);
     /// Of a task or a battle won on the board.
-    static Ref<SuccessDialog> ofCityPlay(SuccessDialogDelegate& delegate, const PlayDescriptor& game);
+    static Ref<SuccessDialog> ofCityPlay(SuccessDialogDelegate& delegate, CityWin win);
     /// Of a task that a city's guards did on their own.
-    static Ref<SuccessDialog> ofAutoTask(SuccessDialogDelegate& delegate, int cityId, int taskGrade);
+    static Ref<SuccessDialog> ofAutoTask(SuccessDialogDelegate& delegate, TaskWin win);
 
 protected:
     explicit SuccessDialog(SuccessDialogDelegate& delegate);

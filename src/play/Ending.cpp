@@ -43,28 +43,34 @@ void record(const rules::LevelResult& result) {
 
 void OperateMainLayer::runSuccess() {
     stopPlay();
+    storeWin();
     after(BannerDelay,
           [this] { showBanner(WinBanner, depth::WinBanner, sounds::WinBanner, [this] { runSuccess2(); }); });
 }
 
-void OperateMainLayer::runSuccess2() {
-    playSound(sound::Success);
+/// Before anything shows the win, so that quitting during the banner or the result loses nothing of it.
+void OperateMainLayer::storeWin() {
     const board::Score score = board::settleWin(level_);
-    hud_->setBouts();
-    if (isNumberedLevel()) {
-        open(settleLevel(score), ResultEntrance);
-    } else {
-        open(SuccessDialog::ofCityPlay(*this, descriptor_), ResultEntrance);
-        DataSynchroniz::updateUlalArray7(GlobalSchedule::highestLevelPassed());
+    if (!isNumberedLevel()) {
+        win_ = settleCityWin(descriptor_);
+        return;
     }
-    report(networkUtil::Milestone::Completed);
-}
-
-Ref<BaseDialog> OperateMainLayer::settleLevel(const board::Score& score) {
     const rules::LevelResult result = resultOf(descriptor_.targetId, score);
     record(result);
     const auto [star2, star3] = store::starScores(result.level);
-    return SuccessDialog::ofLevel(*this, {result.level, star2, star3, score, result.medal});
+    win_ = LevelWin{result.level, star2, star3, score, result.medal};
+}
+
+void OperateMainLayer::runSuccess2() {
+    playSound(sound::Success);
+    hud_->setBouts();
+    if (auto* level = std::get_if<LevelWin>(&win_)) {
+        open(SuccessDialog::ofLevel(*this, *level), ResultEntrance);
+    } else {
+        open(SuccessDialog::ofCityPlay(*this, std::get<CityWin>(win_)), ResultEntrance);
+        DataSynchroniz::updateUlalArray7(GlobalSchedule::highestLevelPassed());
+    }
+    report(networkUtil::Milestone::Completed);
 }
 
 void OperateMainLayer::runFaild() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Score.h"
+#include "flow/SuccessDialog.h"
 #include "flow/tutorial/NewbieGuide.h"
 #include "play/BoosterShow.h"
 #include "play/Brigade.h"
@@ -99,8 +100,8 @@ private:
 
     // Ending.cpp
     void runSuccess();
+    void storeWin();
     void runSuccess2();
-    Ref<BaseDialog> settleLevel(const board::Score& score);
     void runFaild();
     void runFaild2();
     void stopPlay();
@@ -115,6 +116,8 @@ private:
 
     const PlayDescriptor descriptor_;
     board::LevelState level_;
+    /// What the result will show, stored as the level was won.
+    std::variant<std::monostate, LevelWin, CityWin> win_;
     const play::BoardGeometry geometry_;
 
     play::Street street_{stage()};

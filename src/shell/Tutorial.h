@@ -13,6 +13,8 @@ enum class Track {
 struct TutorialStep {
     Track track;
     int number;
+
+    friend constexpr bool operator==(const TutorialStep&, const TutorialStep&) = default;
 };
 
 /// Every step, named for what is due while its track stands there.

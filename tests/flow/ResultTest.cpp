@@ -50,7 +50,7 @@ protected:
     Player& show(const Ref<SuccessDialog>& dialog) { return player.open(sceneOf<Backdrop>()).open(dialog); }
     Player& win(int level) { return show(SuccessDialog::ofLevel(*this, {level, 590, 870, {215, 150, 400}, true})); }
     Player& winBattle(int battlesWon) {
-        return show(SuccessDialog::ofCityPlay(*this, {StartMode::Battle, 10, 2, battlesWon, 2}));
+        return show(SuccessDialog::ofCityPlay(*this, settleCityWin({StartMode::Battle, 10, 2, battlesWon, 2})));
     }
 
     static void sendTeam(int targetId, int size) {
@@ -136,7 +136,7 @@ TEST_F(Result, ATaskIsSettledOnceAndHoldsItsButtonWhileGradesRise) {
     sendTeam(1, 4);
     store::addTask(1, {.minxin = 3, .jingyan = 21, .jibie = 6, .recruits = 4});
     veteran(40);
-    show(SuccessDialog::ofAutoTask(*this, 1, 6)).tap(art::Ok, 2s).shoot("result-grade-rise");
+    show(SuccessDialog::ofAutoTask(*this, settleTaskWin(1, 6))).tap(art::Ok, 2s).shoot("result-grade-rise");
     EXPECT_TRUE(showing<GradeRiseShow>());
     EXPECT_TRUE(told.empty());
 
@@ -151,7 +151,7 @@ TEST_F(Result, TheTutorialPresentsTheFirstRecruits) {
     store::addTask(1, {.minxin = 1, .jingyan = 2, .jibie = 1, .recruits = 1});
     save::setSteps(11, 2, 0);
     player.restart();
-    show(SuccessDialog::ofCityPlay(*this, {StartMode::Task, 1, 1})).wait(1s).shoot("caption-34-result");
+    show(SuccessDialog::ofCityPlay(*this, settleCityWin({StartMode::Task, 1, 1}))).wait(1s).shoot("caption-34-result");
     player.tapSpotlight().shoot("result-task-alone").tap(art::Ok);
     EXPECT_THAT(told, ElementsAre("back"));
     EXPECT_EQ(store::guardsByCost().size(), 3);

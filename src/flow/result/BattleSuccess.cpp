@@ -3,6 +3,7 @@
 #include "flow/Inset.h"
 #include "flow/TakeOver.h"
 #include "flow/result/GuardCards.h"
+#include "shell/Random.h"
 #include "shell/store/Database.h"
 
 namespace game {
@@ -22,8 +23,8 @@ struct BattleLesson {
 constexpr std::array Lessons{BattleLesson{step::FirstBattle, step::SecondBattle, false, 67},
                              BattleLesson{step::SecondBattle, step::SecondCity, true, 69}};
 
-const BattleLesson* dueLesson() {
-    const auto found = std::ranges::find_if(Lessons, GlobalSchedule::isAtStep, &BattleLesson::due);
+const BattleLesson* lessonAt(std::optional<TutorialStep> step) {
+    const auto found = std::ranges::find_if(Lessons, [step](const BattleLesson& lesson) { return lesson.due == step; });
     return found == Lessons.end() ? nullptr : &*found;
 }
 
@@ -33,12 +34,24 @@ void backCallback() {
 
 }  // namespace
 
-BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const PlayDescriptor& game) : SuccessDialog(delegate) {
-    const BattleLesson* due = dueLesson();
-    const auto team = store::transaction([&] {
-        if (due) seveStep(due->next);
-        return rules::settleBattle(game.targetId, game.difficulty);
+BattleWin settleBattleWin(const PlayDescriptor& game) {
+    seedRandomFromClock();
+    return store::transaction([&] {
+        BattleWin win{.game = game};
+        const auto due = std::ranges::find_if(Lessons, GlobalSchedule::isAtStep, &BattleLesson::due);
+        if (due != Lessons.end()) {
+            win.lesson = due->due;
+            GlobalSchedule::seveStep(due->next);
+        }
+        win.team = rules::settleBattle(game.targetId, game.difficulty);
+        return win;
     });
+}
+
+BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, BattleWin win) : SuccessDialog(delegate) {
+    const PlayDescriptor& game = win.game;
+    const BattleLesson* due = lessonAt(win.lesson);
+    const auto& team = win.team;
     const int battlesLeft = game.battlesNeeded - game.battlesWon - 1;
     const bool conquered = battlesLeft <= 0;
 

@@ -3,6 +3,7 @@
 #include "flow/Inset.h"
 #include "flow/result/GradeRiseShow.h"
 #include "flow/result/GuardCards.h"
+#include "shell/Random.h"
 #include "shell/store/Database.h"
 #include "ui/Lesson.h"
 
@@ -18,7 +19,20 @@ constexpr double RewardsShare = 0.24;
 
 }  // namespace
 
-TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, int cityId, int taskGrade, std::function<void()> onConfirm)
+TaskWin settleTaskWin(int cityId, int taskGrade) {
+    seedRandomFromClock();
+    return store::transaction([&] {
+        TaskWin win{.cityId = cityId, .firstLesson = GlobalSchedule::isAtStep(step::FirstTask)};
+        win.settlement = rules::settleTask(cityId, taskGrade);
+        if (win.firstLesson) {
+            GlobalSchedule::seveStep(step::Dismissal);
+            GlobalSchedule::seveStep(step::BeforeCities);
+        }
+        return win;
+    });
+}
+
+TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, TaskWin win, std::function<void()> onConfirm)
     : SuccessDialog(delegate),
       teamInset_(add(insetOn(*panel_, 0.93, 0.49))),
       recruitInset_(add(insetOn(*panel_, 0.42, 0.17))) {
@@ -26,20 +40,11 @@ TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, int cityId, int taskGr
     add(picture(RecruitsTitle).at(recruitInset_->point(0.5, 1.02)));
     const auto confirm = closingButton(art::Ok, std::move(onConfirm)).scale(0.8).anchor(anchor::Bottom).hidden();
     confirm_ = dialogMenu->add(confirm.at(panel_->point(0.5, 0.05)));
-    after(0.5s, [this, cityId, taskGrade] { ruanTask2(cityId, taskGrade); });
+    after(0.5s, [this, win = std::move(win)] { ruanTask2(win); });
 }
 
-void TaskSuccess::ruanTask2(int cityId, int taskGrade) {
-    const bool isLesson = isAtStep(step::FirstTask);
-    const rules::TaskSettlement settlement = store::transaction([&] {
-        auto settled = rules::settleTask(cityId, taskGrade);
-        if (isLesson) {
-            seveStep(step::Dismissal);
-            seveStep(step::BeforeCities);
-        }
-        return settled;
-    });
-
+void TaskSuccess::ruanTask2(const TaskWin& win) {
+    const rules::TaskSettlement& settlement = win.settlement;
     const Rect inset = teamInset_->box();
     const Rect cards(inset.point(0, RewardsShare), Size(inset.width, inset.height * (0.97 - RewardsShare)));
     add(make<GuardCards>(cards, settlement.team, portrait));
@@ -48,7 +53,7 @@ void TaskSuccess::ruanTask2(int cityId, int taskGrade) {
     showGradeRises(settlement.team);
     confirm_->setVisible(true);
 
-    if (!isLesson || settlement.recruits.empty()) return;
+    if (!win.firstLesson || settlement.recruits.empty()) return;
     add(make<Lesson>(*this))->play({tellOf(*recruitInset_, Caption::above(RecruitsCaption))});
 }
 

@@ -8,10 +8,10 @@ namespace game {
 /// The result of a city task: what the team and the city have earned, and who has joined.
 class TaskSuccess : public SuccessDialog {
 public:
-    TaskSuccess(SuccessDialogDelegate& delegate, int cityId, int taskGrade, std::function<void()> onConfirm);
+    TaskSuccess(SuccessDialogDelegate& delegate, TaskWin win, std::function<void()> onConfirm);
 
 private:
-    void ruanTask2(int cityId, int taskGrade);
+    void ruanTask2(const TaskWin& win);
     void showCityRewards(const rules::TaskSettlement& settlement);
     void showRecruits(const std::vector<store::Guard>& recruits);
     void showGradeRises(std::vector<rules::GuardReward> team);

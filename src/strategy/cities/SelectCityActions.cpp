@@ -86,26 +86,31 @@ void SelectCityLayer::beginTaskCallback(int cityId) {
     open(make<StartGame>(*this, task));
 }
 
+/// The guards' strength and the task's rewards are stored together at the tap; the show only tells of them.
 void SelectCityLayer::autoTaskCallback(int cityId) {
     reportAutoTask(cityId, Milestone::Begun);
+    std::optional<TaskWin> win;
     const rules::AutoTask task = store::transaction([&] {
         lesson_->next();
-        return rules::startAutoTask(cityId);
+        const int taskGrade = rules::pendingTask(cityId).jibie;
+        rules::AutoTask started = rules::startAutoTask(cityId);
+        if (started.outcome == rules::AutoTask::Outcome::Started) win = settleTaskWin(cityId, taskGrade);
+        return started;
     });
-    if (task.outcome == rules::AutoTask::Outcome::Started) return autoTaskRunAction(cityId, task.team);
+    if (win) return autoTaskRunAction(cityId, task.team, std::move(*win));
     runAlertDialog(alertFor(task.outcome), 0, task.exhaustedGuardId);
     reportAutoTask(cityId, Milestone::Failed, static_cast<int>(task.outcome));
 }
 
-void SelectCityLayer::autoTaskRunAction(int cityId, const std::vector<store::Guard>& team) {
+void SelectCityLayer::autoTaskRunAction(int cityId, const std::vector<store::Guard>& team, TaskWin win) {
     std::vector<Ref<Sprite>> portraits;
     for (const store::Guard& guard : team) {
         if (const GuardPost* post = card(cityId).postOf(guard.id)) portraits.push_back(post->portrait());
     }
     const auto report = [cityId] { reportAutoTask(cityId, Milestone::Completed); };
-    const auto showResult = [this, cityId] {
+    const auto showResult = [this, win = std::move(win)] {
         setTouchEnableds(true);
-        open(SuccessDialog::ofAutoTask(*this, cityId, rules::pendingTask(cityId).jibie));
+        open(SuccessDialog::ofAutoTask(*this, win));
     };
     setTouchEnableds(false);
     add(make<AutoTaskShow>(portraits, card(cityId).task().taskPicture(), report, showResult));

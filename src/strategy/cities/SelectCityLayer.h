@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "flow/SuccessDialog.h"
 #include "strategy/cities/CityCard.h"
 #include "ui/BaseLayer.h"
 #include "ui/Lesson.h"
@@ -37,7 +38,7 @@ private:
     void confirmBuy(int cityId, int agreed) override;
     void beginTaskCallback(int cityId) override;
     void autoTaskCallback(int cityId) override;
-    void autoTaskRunAction(int cityId, const std::vector<store::Guard>& team);
+    void autoTaskRunAction(int cityId, const std::vector<store::Guard>& team, TaskWin win);
     void updateTaskBack(int cityId) override { card(cityId).updateTask(); }
     void menuCallback(int cityId, int slot, int guardId) override;
     void setPositionGuard(int fromCity, int cityId, int slot, int oldGuard, int guardId) override;
