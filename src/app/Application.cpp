@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "analytics/Journal.h"
+#include "app/HostNews.h"
 #include "app/LoadingLayer.h"
 #include "app/RouteTable.h"
 #include "engine/Audio.h"
@@ -21,6 +22,7 @@ Application::~Application() {
 }
 
 void Application::launch() {
+    hostNews::hold();
     analytics::openJournal(playerFolder() / AnalyticsFile);
     SmartRes::sharedRes().setVirtualScreenWidth(LongSide);
     routes = routeTable();

@@ -1,6 +1,7 @@
 #include "app/LoadingLayer.h"
 
 #include "app/CacheManager.h"
+#include "app/HostNews.h"
 #include "app/StartScene.h"
 #include "shell/GlobalSchedule.h"
 #include "shell/Random.h"
@@ -70,6 +71,7 @@ void LoadingLayer::startData() {
     loadGlobalState();
     networkUtil::payMondy(networkUtil::Movement::GoldInHand, GlobalSchedule::gold());
     networkUtil::loginGrade();
+    hostNews::open();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// What the Java host tells the game. It calls from its own threads, so each entry hands its work to the main one.
+// What the Java host tells the game. It calls from its own threads, so each entry hands its work to the main one,
+// where it waits for the save to be loaded.
 #include <jni.h>
 
-#include "engine/Services.h"
+#include "app/HostNews.h"
 #include "rules/Purchases.h"
 #include "shell/GlobalSchedule.h"
 #include "shell/bridge/GameJniBridge.h"
@@ -22,12 +23,12 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_synchronizStrength(JNIEnv*, jclass, jint guardId,
                                                                           jint strength) {
-    engine::post([=] { game::GlobalSchedule::updateStrength(guardId, strength); });
+    game::hostNews::deliver([=] { game::GlobalSchedule::updateStrength(guardId, strength); });
 }
 
 JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_buyOrSuccess(JNIEnv*, jclass, jstring code, jint result) {
     const int purchase = game::purchaseNumber(GameJniBridge::jstring2string(code));
-    engine::post([=] {
+    game::hostNews::deliver([=] {
         rules::receivePurchaseAnswer(purchase, result);
         showPurchases();
     });
@@ -35,10 +36,11 @@ JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_buyOrSuccess(JNIEnv*, jcl
 
 JNIEXPORT void JNICALL Java_com_qv_fenlomarik_PayHelper_onSuccesChanged(JNIEnv*, jclass, jstring code, jstring,
                                                                         jstring status) {
-    engine::post([code = GameJniBridge::jstring2string(code), status = GameJniBridge::jstring2string(status)] {
-        rules::receivePayHelperAnswer(code, status);
-        showPurchases();
-    });
+    game::hostNews::deliver(
+        [code = GameJniBridge::jstring2string(code), status = GameJniBridge::jstring2string(status)] {
+            rules::receivePayHelperAnswer(code, status);
+            showPurchases();
+        });
 }
 
 // The host declares these three, so they must link, but the game has nothing to do for them.

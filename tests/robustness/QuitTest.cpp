@@ -8,7 +8,10 @@
 #include "flow/StartGame.h"
 #include "flow/SuccessDialog.h"
 #include "robustness/Audit.h"
+#include "rules/Purchases.h"
+#include "shell/bridge/PayCodes.h"
 #include "shell/store/Cities.h"
+#include "shell/store/Player.h"
 #include "support/Cities.h"
 #include "support/Playing.h"
 #include "tuner/Bot.h"
@@ -180,6 +183,40 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, Quit, testing::ValuesIn(Actions), [](const
     std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
     return name;
 });
+
+}  // namespace
+}  // namespace robustness
+
+namespace robustness {
+namespace {
+
+/// A phone answers a pending purchase, and reports strength, whenever it likes while the game starts.
+TEST(FirstStart, KeepsWhatTheHostSaysAtAnyFrameUntilTheSaveIsMadeAndCountsItOnce) {
+    constexpr int Bought = 300 + 40;  // by the two paths
+    int frames = 0;
+    int seeded = 0;
+    {
+        Player player;
+        for (player.launch(); !support::showing<StartScene>(); ++frames) player.wait(Player::Frame);
+        seeded = GlobalSchedule::diamonds();
+    }
+    for (int frame = 0; frame <= frames; ++frame) {
+        SCOPED_TRACE(testing::Message() << "told at frame " << frame);
+        Player player;
+        player.launch().wait(frame * Player::Frame);
+        player.host().answer(productCode(static_cast<int>(rules::Pack::Diamonds300)), PaymentMade);
+        player.host().answerBySecondPath("002", "success");
+        player.host().reportStrength(1, 3);
+        player.waitFor<StartScene>().wait(Player::Frame);
+        EXPECT_EQ(GlobalSchedule::diamonds(), seeded + Bought);
+        player.restart().wait(Player::Frame);
+        EXPECT_EQ(GlobalSchedule::diamonds(), seeded + Bought);
+        EXPECT_THAT(contradictions(), IsEmpty());
+        for (const auto& file : fs::directory_iterator(player.machine.playerFolder.path())) {
+            EXPECT_THAT(file.path().string(), testing::Not(testing::EndsWith(".damaged")));
+        }
+    }
+}
 
 }  // namespace
 }  // namespace robustness
