@@ -5,6 +5,7 @@
 #include "rules/Odds.h"
 #include "rules/Prices.h"
 #include "rules/Recruits.h"
+#include "rules/Tasks.h"
 #include "shell/GlobalSchedule.h"
 #include "shell/Random.h"
 #include "shell/store/Database.h"
@@ -94,9 +95,11 @@ TakeOver takeOver(int cityId) {
     if (store::countOwnedCities() >= GlobalSchedule::cityCount) return TakeOver::AllCitiesOwned;
     const std::optional<int> slot = slotForConquest();
     if (!slot) return TakeOver::NoFreeSlot;
+    // The city's first task comes with it, as the owned cities would draw it on sight.
     store::transaction([&] {
         store::occupyCity(*slot, position.grade, position.name, position.flourishing);
         store::clearPosition(position.id);
+        pendingTask(*slot);
     });
     GlobalSchedule::start();
     return TakeOver::Done;

@@ -1,17 +1,26 @@
 // Quitting at every frame of an action, from its tap until its screen is at rest again.
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
+#include "engine/TouchDispatcher.h"
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessDialog.h"
 #include "robustness/Audit.h"
+#include "rules/Exploration.h"
+#include "rules/Odds.h"
 #include "rules/Purchases.h"
+#include "shell/Random.h"
 #include "shell/bridge/PayCodes.h"
 #include "shell/store/Cities.h"
 #include "shell/store/Player.h"
+#include "shop/ShopWidgets.h"
+#include "strategy/guards/GuardManageLayer.h"
 #include "support/Cities.h"
 #include "support/Playing.h"
 #include "tuner/Bot.h"
@@ -56,27 +65,47 @@ void PrintTo(const Action& action, std::ostream* out) {
     *out << action.name;
 }
 
+constexpr Money VeteransMoney{100000, 1000};
+
 /// The save of someone past the tutorial and this level, with money to spend, at the title.
 Player& veteran(Player& player, int highestLevel) {
     support::save::passLevels(highestLevel);
     support::save::finishTutorial();
     support::save::silencePopUps();
-    support::save::setMoney(100000, 1000);
+    support::save::setMoney(VeteransMoney.gold, VeteransMoney.diamonds);
     return player.restart();
 }
 
-bool showsTheWin() {
-    return support::seesPicture("success01.png") || support::showing<SuccessDialog>();
+/// Whether the top bar shows money other than the veteran's.
+bool showsOtherMoney() {
+    const auto& bar = BaseLayer::current()->headBar();
+    return bar.labelOf(Currency::Gold).text() != std::to_string(VeteransMoney.gold) ||
+           bar.labelOf(Currency::Diamonds).text() != std::to_string(VeteransMoney.diamonds);
+}
+
+/// Presses and lifts the finger, as `Player::tap` does, but leaves the frames to the caller.
+void touch(Player& player, const engine::Node& node) {
+    player.press(node.worldBox().centre()).release();
+}
+
+/// On the `index`th of the buttons with this picture that no dialog covers.
+std::function<void(Player&)> touching(std::string_view picture, std::size_t index = 0) {
+    return [picture, index](Player& player) {
+        auto buttons = support::picturesOf(picture);
+        std::erase_if(buttons, [](auto* one) {
+            return !dynamic_cast<engine::MenuItem*>(one) || !engine::TouchDispatcher::canReach(*one);
+        });
+        if (index >= buttons.size()) throw std::runtime_error("no button " + std::string(picture));
+        touch(player, *buttons[index]);
+    };
 }
 
 void lift(Player& player) {
     player.release();
 }
 
-void press(Player& player, std::string_view picture) {
-    const auto buttons = support::picturesOf(picture);
-    if (buttons.empty()) throw std::runtime_error("no button " + std::string(picture));
-    player.press(buttons.front()->worldBox().centre());
+bool showsTheWin() {
+    return support::seesPicture("success01.png") || support::showing<SuccessDialog>();
 }
 
 /// Puts the fires out and draws a chain that the bot would play, leaving the finger down on its last cell.
@@ -88,44 +117,189 @@ void drawWinningChain(Player& player) {
 }
 
 /// A city at its grade's peak, with its pending task, and two rested guards stationed there, one of them strong.
-void ownGuardedCity(Player& player) {
+Player& ownGuardedCity(Player& player) {
     support::ownCity(1, 4);
     store::setCityFigures(1, 5, 800);
     support::hire({.id = 1, .cityId = 1});
     support::hire({.id = 2, .type = 6, .cityId = 1, .grade = 14});
-    veteran(player, 40).open(ScreenId::Cities);
+    return veteran(player, 40).open(ScreenId::Cities);
 }
 
+/// A strong guard, and a city found with one of its three battles won.
+Player& besiegeCity(Player& player, int battlesWon = 1) {
+    support::besiege(1, 3, battlesWon);
+    support::hire({.id = 1, .type = 6, .grade = 14});
+    // The owned cities have drawn their tasks.
+    return veteran(player, 40).open(ScreenId::Cities).open(ScreenId::Exploration);
+}
+
+Player& startLevel(Player& player, int level) {
+    veteran(player, level - 1).open(ScreenId::LevelMap);
+    return player.open(make<StartGame>(*support::find<LevelLayer>(), PlayDescriptor{.targetId = level}));
+}
+
+Player& openGuards(Player& player) {
+    support::hire({.id = 1, .type = 6, .skills = {3, 17, 9, 24}});
+    support::hire({.id = 2, .type = 2, .strength = 4});
+    support::hire({.id = 3, .type = 3});
+    return veteran(player, 40).open(ScreenId::Guards);
+}
+
+game::GuardCard& guardCard(int id) {
+    return *support::find<GuardManageLayer>()->cardOf(id);
+}
+
+/// Seeds the game's chance so that the next probe finds a guard.
+void bringRecruitNext(Player&) {
+    constexpr int CityGrades = 6;  // the draws that come before the guards' types
+    for (int seed = 1;; ++seed) {
+        seedRandom(seed);
+        const std::optional<int> find = rules::drawWeighted(rules::probeWeights());
+        if (!find || *find <= CityGrades) continue;
+        return seedRandom(seed);
+    }
+}
+
+/// The day of the calendar that a veteran reaches two days after the first start.
+constexpr int Today = 3;
+
+Player& openCalendar(Player& player) {
+    veteran(player, 34).quit().machine.clock.advance(48h);
+    return player.start().open(ScreenId::Gifts).tap(support::buttons::GiftRow, 3);
+}
+
+using support::buttons::Auto;
+using support::buttons::Keep;
+using support::buttons::Scout;
+
 const Action Actions[]{
-    {"an auto task", ownGuardedCity, [](Player& p) { press(p, support::buttons::Auto), lift(p); }, 8s},
+    // Owned cities.
+    {"a levy", ownGuardedCity, touching(support::buttons::Levy), 3s},
+    {"a levy's cooldown bought off",
+     [](Player& p) { ownGuardedCity(p).tap(support::buttons::Levy, 0, 3s).tap(support::buttons::Levy); },
+     touching(art::Ok.normal), 2s},
+    {"a task begun on the board", [](Player& p) { ownGuardedCity(p).tap(support::buttons::Play); },
+     touching(support::buttons::Start), 4s},
     {"a task won on the board",
      [](Player& p) {
-         ownGuardedCity(p);
-         p.tap(support::buttons::Play).tap(support::buttons::Start);
+         ownGuardedCity(p).tap(support::buttons::Play).tap(support::buttons::Start);
          drawWinningChain(p);
      },
      lift, 9s, showsTheWin},
+    {"an auto task", ownGuardedCity, touching(Auto), 8s},
+    {"a city given up",
+     [](Player& p) {
+         support::ownCity(2, 1);
+         ownGuardedCity(p).tap(support::buttons::GiveUp);
+     },
+     touching(art::Ok.normal), 2s},
+
+    // Exploration.
+    {"a probe", [](Player& p) { veteran(p, 40).open(ScreenId::Exploration); }, touching(Scout), 4s, showsOtherMoney},
+    {"a probe that brings a recruit", [](Player& p) { bringRecruitNext(veteran(p, 40).open(ScreenId::Exploration)); },
+     touching(Scout), 4s, showsOtherMoney},
+    {"a found city kept", [](Player& p) { support::scoutUntilCity(veteran(p, 40).open(ScreenId::Exploration)); },
+     touching(Keep), 2s},
+    {"a found city discarded", [](Player& p) { besiegeCity(p).tap(support::buttons::Discard); },
+     touching(art::Ok.normal), 2s},
+    {"a battle begun", [](Player& p) { besiegeCity(p).tap(support::buttons::Fight); },
+     touching(support::buttons::Start), 4s},
     {"a battle won",
      [](Player& p) {
-         support::besiege(1, 3, 1);
-         support::hire({.id = 1, .type = 6, .grade = 14});
-         veteran(p, 40).open(ScreenId::Exploration).tap(support::buttons::Fight).tap(support::buttons::Start);
+         besiegeCity(p).tap(support::buttons::Fight).tap(support::buttons::Start);
          drawWinningChain(p);
      },
      lift, 7s, showsTheWin},
+    {"a take-over after the last battle",
+     [](Player& p) {
+         besiegeCity(p, 2).tap(support::buttons::Fight).tap(support::buttons::Start);
+         drawWinningChain(p);
+         p.release().waitFor<SuccessDialog>().wait(6s);
+     },
+     touching(support::buttons::TakeOverAfterBattle), 4s},
+    {"a take-over", [](Player& p) { besiegeCity(p, 3); }, touching(support::buttons::TakeOver), 3s},
+
+    // Guards.
+    {"a re-roll", [](Player& p) { openGuards(p).tap(guardCard(1).skillsButton()); }, touching(support::buttons::Reroll),
+     3s},
+    {"a guard dismissed", [](Player& p) { openGuards(p).tap(guardCard(3).dismissButton()); }, touching(art::Ok.normal),
+     2s},
+    {"the spares sold", openGuards, touching(support::buttons::SellSpares), 2s},
+    {"strength bought back", [](Player& p) { openGuards(p).tap(support::buttons::MoreDiamonds, 1); },
+     touching(art::Ok.normal), 2s},
+    {"a guard's place unlocked", [](Player& p) { openGuards(p).tap(art::Card); }, touching(art::Ok.normal), 2s},
+
+    // Upgrades.
+    {"an upgrade", [](Player& p) { veteran(p, 40).open(ScreenId::Upgrades); }, touching(support::buttons::Upgrade), 4s},
+
+    // The shop and the gifts.
+    {"a pack bought", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap).tap(support::buttons::MoreDiamonds); },
+     touching("data_img_14_06_06_017.png"), 3s, showsOtherMoney},
+    {"a pack paid by the second path", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap); },
+     [](Player& p) { p.host().answerBySecondPath("004", "success"); }, 2s, showsOtherMoney},
+    {"gold for diamonds", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap).tap(support::buttons::MoreGold); },
+     touching(art::Buy.normal), 2s},
+    {"a level gift", [](Player& p) { veteran(p, 40).open(ScreenId::Gifts); }, touching(support::buttons::GiftRow, 0),
+     3s},
+    {"today's gift from the calendar", openCalendar, touching(art::OfferRow, Today - 1), 3s},
+    {"a missed day made up", openCalendar, touching(art::OfferRow, Today - 2), 3s},
+
+    // Numbered levels.
+    {"a level begun", [](Player& p) { startLevel(p, 41); }, touching(support::buttons::Start), 4s},
+    {"a booster bought at the start",
+     [](Player& p) {
+         store::execute("update overProp set number = 0");
+         startLevel(p, 41);
+     },
+     touching(art::BoosterIcons[indexOf(Booster::Colour)]), 2s},
     {"a numbered level won",
      [](Player& p) {
-         veteran(p, 40).open(ScreenId::LevelMap);
-         p.open(make<StartGame>(*support::find<LevelLayer>(), PlayDescriptor{.targetId = 41}));
-         p.tap(support::buttons::Start);
+         startLevel(p, 41).tap(support::buttons::Start);
          drawWinningChain(p);
      },
      lift, 7s, showsTheWin},
+    {"a level passed for diamonds after a loss",
+     [](Player& p) {
+         startLevel(p, 41).tap(support::buttons::Start);
+         support::loseQuickly(p);
+         if (support::seesPicture(support::buttons::ClosePack)) p.tap(support::buttons::ClosePack);
+     },
+     touching(art::PassLevel.normal), 7s, showsTheWin},
+    {"moves bought after a lost battle",
+     [](Player& p) {
+         besiegeCity(p).tap(support::buttons::Fight).tap(support::buttons::Start);
+         support::loseQuickly(p);
+         if (support::seesPicture(support::buttons::ClosePack)) p.tap(support::buttons::ClosePack);
+     },
+     touching(art::Buy.normal), 2s},
+    {"a level skipped from the map",
+     [](Player& p) {
+         veteran(p, 40);
+         for (int failures = 0; failures < 4; ++failures) GlobalSchedule::writeNotes(Note::LevelFailed, 41);
+         p.open(ScreenId::LevelMap).tap(support::find<LevelLayer>()->icon(41));
+     },
+     touching(art::PassLevel.normal), 5s},
 };
 
-/// The map that a restart leads to answers the bar.
+/// The rows of `whole` that `part` hasn't.
+std::string rowsMissing(const std::string& part, const std::string& whole) {
+    std::istringstream rows(whole);
+    std::string missing;
+    for (std::string row; std::getline(rows, row);) {
+        if (part.find(row) == std::string::npos) missing += row + '\n';
+    }
+    return missing;
+}
+
+/// The map that a restart leads to answers the bar, once the pop-ups that a new day or run brings are closed.
 void expectTakesInput(Player& player) {
-    player.tap(support::buttons::Title).wait(2s);
+    player.tap(support::buttons::Title).wait(4s);
+    constexpr std::array<std::string_view, 2> Closes{art::Close.normal, support::buttons::ClosePack};
+    for (int popUps = 0; popUps < 3; ++popUps) {
+        for (const std::string_view close : Closes) {
+            if (support::seesPicture(close)) player.tap(close).wait(2s);
+        }
+    }
     ASSERT_TRUE(BaseLayer::current() && BaseLayer::current()->hasBars());
     player.tap(ScreenId::Settings);
     EXPECT_TRUE(support::showing<SettingLayer>());
@@ -160,11 +334,16 @@ TEST_P(Quit, AtAnyFrameOfAnActionLeavesItWholeOrUndone) {
         after = dumpSave();
     }
     ASSERT_NE(before, after) << "the action changed nothing";
+    std::string halves;
+    std::string firstHalf;
     for (std::size_t frame = 0; frame < saves.size(); ++frame) {
         const auto& [save, told] = saves[frame];
-        EXPECT_TRUE(save == after || (save == before && !told))
-            << "at frame " << frame << " the save holds " << (save == before ? "nothing of what shows" : "half of it");
+        if (save == after || (save == before && !told)) continue;
+        halves += fmt::format(" {}{}", frame, save == before ? " (nothing of what shows)" : "");
+        if (firstHalf.empty()) firstHalf = save;
     }
+    EXPECT_EQ(halves, "") << "the save holds half the action at frames; what it lacks then:\n"
+                          << rowsMissing(firstHalf, after);
     for (const Moment& moment : moments) {
         SCOPED_TRACE(testing::Message() << "quit at " << moment.at.count() << " s");
         Player again;
