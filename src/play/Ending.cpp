@@ -75,13 +75,14 @@ void OperateMainLayer::runSuccess2() {
 
 void OperateMainLayer::runFaild() {
     stopPlay();
+    // Counted before anything shows the loss, as the map offers a skip after a few.
+    if (isNumberedLevel()) GlobalSchedule::writeNotes(Note::LevelFailed, descriptor_.targetId);
     after(BannerDelay, [this] { showBanner(LossBanner, depth::Banner, sounds::LossBanner, [this] { runFaild2(); }); });
 }
 
 void OperateMainLayer::runFaild2() {
     open(make<FailedDialog>(*this, descriptor_, level_.fireSum()), ResultEntrance);
     report(networkUtil::Milestone::Failed, level_.fireSum(), level_.hammerCount, level_.chColorCount);
-    if (isNumberedLevel()) GlobalSchedule::writeNotes(Note::LevelFailed, descriptor_.targetId);
 }
 
 void OperateMainLayer::excuteFaild(int moves, int price) {

@@ -8,6 +8,7 @@
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
 #include "engine/TouchDispatcher.h"
+#include "flow/FailedDialog.h"
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessDialog.h"
@@ -16,12 +17,15 @@
 #include "rules/Odds.h"
 #include "rules/Purchases.h"
 #include "shell/Random.h"
+#include "shell/SettingKeys.h"
 #include "shell/bridge/PayCodes.h"
 #include "shell/store/Cities.h"
+#include "shell/store/Database.h"
 #include "shell/store/Player.h"
 #include "shop/ShopWidgets.h"
 #include "strategy/guards/GuardManageLayer.h"
 #include "support/Cities.h"
+#include "support/Newcomer.h"
 #include "support/Playing.h"
 #include "tuner/Bot.h"
 
@@ -44,6 +48,15 @@ Files readFolder(const fs::path& folder) {
         files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+}
+
+/// What the player keeps: the save's rows, and the other files but the analytics journal.
+std::string keptState(const Files& files) {
+    std::string state = dumpSave();
+    for (const auto& [name, bytes] : files) {
+        if (name != store::file().filename() && name != "analytics.log") state += name + ":\n" + bytes + "\n";
+    }
+    return state;
 }
 
 void writeFolder(const fs::path& folder, const Files& files) {
@@ -85,7 +98,7 @@ bool showsOtherMoney() {
 
 /// Presses and lifts the finger, as `Player::tap` does, but leaves the frames to the caller.
 void touch(Player& player, const engine::Node& node) {
-    player.press(node.worldBox().centre()).release();
+    player.scrollTo(node).press(node.worldBox().centre()).release();
 }
 
 /// On the `index`th of the buttons with this picture that no dialog covers.
@@ -113,6 +126,20 @@ void drawWinningChain(Player& player) {
     support::awaitTurn(player);
     auto& level = const_cast<board::LevelState&>(support::playScreen().level());
     level.fires = {};
+    support::drawChain(player, tuner::chooseChain(level).value());
+}
+
+bool showsTheLoss() {
+    return support::seesPicture("faild01.png") || support::showing<FailedDialog>();
+}
+
+/// Leaves the level a single move and nothing to pour, and draws a chain, leaving the finger down on its last cell.
+void drawLosingChain(Player& player) {
+    support::awaitTurn(player);
+    auto& level = const_cast<board::LevelState&>(support::playScreen().level());
+    level.bouts = 1;
+    level.guardTechniques = {};
+    for (const board::Coord cell : board::AllCells) level.board.squares[cell].barrelKind = board::BarrelType::Plain;
     support::drawChain(player, tuner::chooseChain(level).value());
 }
 
@@ -239,6 +266,20 @@ const Action Actions[]{
      [](Player& p) { p.host().answerBySecondPath("004", "success"); }, 2s, showsOtherMoney},
     {"gold for diamonds", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap).tap(support::buttons::MoreGold); },
      touching(art::Buy.normal), 2s},
+    {"the free gift", [](Player& p) { p.open(ScreenId::LevelMap); }, touching(art::Ok.normal), 2s, showsOtherMoney},
+    {"the first purchase's bonus",
+     [](Player& p) {
+         store::execute("update users set experience = 1");
+         veteran(p, 34).open(ScreenId::Gifts);
+     },
+     touching(support::buttons::GiftRow, 4), 4s},
+    {"a gift pack",
+     [](Player& p) {
+         veteran(p, 40);
+         GlobalSchedule::setleng(setting::HeroPackBought, 0);
+         p.restart().open(ScreenId::LevelMap);
+     },
+     touching(support::buttons::BuyPack), 3s, showsOtherMoney},
     {"a level gift", [](Player& p) { veteran(p, 40).open(ScreenId::Gifts); }, touching(support::buttons::GiftRow, 0),
      3s},
     {"today's gift from the calendar", openCalendar, touching(art::OfferRow, Today - 1), 3s},
@@ -272,6 +313,12 @@ const Action Actions[]{
          if (support::seesPicture(support::buttons::ClosePack)) p.tap(support::buttons::ClosePack);
      },
      touching(art::Buy.normal), 2s},
+    {"a numbered level lost",
+     [](Player& p) {
+         startLevel(p, 41).tap(support::buttons::Start);
+         drawLosingChain(p);
+     },
+     lift, 7s, showsTheLoss},
     {"a level skipped from the map",
      [](Player& p) {
          veteran(p, 40);
@@ -291,16 +338,16 @@ std::string rowsMissing(const std::string& part, const std::string& whole) {
     return missing;
 }
 
-/// The map that a restart leads to answers the bar, once the pop-ups that a new day or run brings are closed.
+/// A restart leads, past the title and whatever pop-ups or lessons a new day or run brings, to a screen with bars
+/// that answer them.
 void expectTakesInput(Player& player) {
     player.tap(support::buttons::Title).wait(4s);
-    constexpr std::array<std::string_view, 2> Closes{art::Close.normal, support::buttons::ClosePack};
-    for (int popUps = 0; popUps < 3; ++popUps) {
-        for (const std::string_view close : Closes) {
-            if (support::seesPicture(close)) player.tap(close).wait(2s);
-        }
-    }
-    ASSERT_TRUE(BaseLayer::current() && BaseLayer::current()->hasBars());
+    const auto free = [] {
+        return BaseLayer::current() && BaseLayer::current()->hasBars() && !support::showing<BaseDialog>();
+    };
+    constexpr int MostActs = 60;
+    support::Newcomer(player).playUntil(free, MostActs);
+    if (GlobalSchedule::isRawRecruit) return;  // The lesson on show may fence the bars.
     player.tap(ScreenId::Settings);
     EXPECT_TRUE(support::showing<SettingLayer>());
 }
@@ -312,6 +359,7 @@ TEST_P(Quit, AtAnyFrameOfAnActionLeavesItWholeOrUndone) {
     struct Moment {
         engine::Seconds at;
         Files files;
+        std::string kept;
     };
     std::vector<Moment> moments;
     std::string before;
@@ -321,17 +369,18 @@ TEST_P(Quit, AtAnyFrameOfAnActionLeavesItWholeOrUndone) {
         Player player;
         player.start();
         action.arrange(player);
-        before = dumpSave();
+        before = keptState(readFolder(player.machine.playerFolder.path()));
         action.act(player);
         for (engine::Seconds shown = 0s; shown <= action.rest; shown += Player::Frame) {
             const auto files = readFolder(player.machine.playerFolder.path());
-            if (moments.empty() || moments.back().files != files) {
-                moments.push_back({player.machine.clock.now() - support::VirtualClock().now(), files});
+            std::string kept = keptState(files);
+            saves.emplace_back(kept, !action.tells || action.tells());
+            if (moments.empty() || moments.back().kept != kept) {
+                moments.push_back({player.machine.clock.now() - support::VirtualClock().now(), files, std::move(kept)});
             }
-            saves.emplace_back(dumpSave(), !action.tells || action.tells());
             player.wait(Player::Frame);
         }
-        after = dumpSave();
+        after = keptState(readFolder(player.machine.playerFolder.path()));
     }
     ASSERT_NE(before, after) << "the action changed nothing";
     std::string halves;
