@@ -6,7 +6,7 @@ namespace board {
 
 PropEarning propEarning(int highestLevelPassed, int hammerChain, int colourChangeChain) {
     const auto onceUnlocked = [=](Prop prop, int length) {
-        return hasReached(firstLevelToUse(prop), highestLevelPassed) ? std::optional(length) : std::nullopt;
+        return isUnlocked(prop, highestLevelPassed) ? std::optional(length) : std::nullopt;
     };
     return {onceUnlocked(Prop::Hammer, hammerChain), onceUnlocked(Prop::ColourChange, colourChangeChain)};
 }

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 
 #include "board/LevelState.h"
 
 namespace board {
 
-/// The levels from which each prop is in play, as the player is told when it is still locked.
-constexpr int firstLevelToUse(Prop prop) {
-    return prop == Prop::Hammer ? 15 : 20;
+/// The level that must be passed before a prop can be used, earned or bought. While it is locked the player is told to
+/// pass that level. Seller and user read this one table, so that no prop is sold in a game where it can't be used.
+struct PropUnlock {
+    Prop prop;
+    int levelToPass;
+};
+inline constexpr std::array PropUnlocks{PropUnlock{Prop::Hammer, 14}, PropUnlock{Prop::ColourChange, 19}};
+
+constexpr int levelToUnlock(Prop prop) {
+    for (const PropUnlock& unlock : PropUnlocks) {
+        if (unlock.prop == prop) return unlock.levelToPass;
+    }
+    return std::numeric_limits<int>::max();
 }
-constexpr int firstLevelToBuy(Prop prop) {
-    return prop == Prop::Hammer ? 5 : 10;
-}
-constexpr bool hasReached(int level, int highestLevelPassed) {
-    return highestLevelPassed + 1 >= level;
+constexpr bool isUnlocked(Prop prop, int highestLevelPassed) {
+    return highestLevelPassed >= levelToUnlock(prop);
 }
 
 /// What chains earn for a player who has come that far, given the lengths that the upgrades ask for.

@@ -91,7 +91,7 @@ private:
     // Props.cpp
     void propCallback(board::Prop prop);
     void buyPropCallback(board::Prop prop);
-    bool checkUnlocked(int firstLevel);
+    bool checkUnlocked(board::Prop prop);
     void arm(std::optional<board::Prop> prop);
     void useArmedProp(board::Coord cell);
     void strike(board::Coord cell);

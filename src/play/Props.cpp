@@ -19,20 +19,21 @@ Code codeOf(Prop prop, bool numberedLevel) {
 }  // namespace
 
 void OperateMainLayer::propCallback(Prop prop) {
-    if (!checkUnlocked(board::firstLevelToUse(prop))) return;
+    if (!checkUnlocked(prop)) return;
     if (level_.count(prop) <= 0) return open(make<BuyProp>(*this, descriptor_.startMode, prop));
     guide.propArmed();
     arm(prop);
 }
 
+/// Sells only what can be used here, so it asks what the prop's own button asks.
 void OperateMainLayer::buyPropCallback(Prop prop) {
-    if (!checkUnlocked(board::firstLevelToBuy(prop))) return;
+    if (!checkUnlocked(prop)) return;
     open(make<BuyProp>(*this, descriptor_.startMode, prop), entrance::Quick);
 }
 
-bool OperateMainLayer::checkUnlocked(int firstLevel) {
-    if (board::hasReached(firstLevel, GlobalSchedule::highestLevelPassed())) return true;
-    showLocked(firstLevel);
+bool OperateMainLayer::checkUnlocked(Prop prop) {
+    if (board::isUnlocked(prop, GlobalSchedule::highestLevelPassed())) return true;
+    showLocked(board::levelToUnlock(prop));
     return false;
 }
 

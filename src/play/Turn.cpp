@@ -57,12 +57,13 @@ void OperateMainLayer::disappearingGems() {
     // The turn waits for all water drops but the last to leave the gauge.
     const int capacity = level_.board.waterGaugeCapacity;
     const int waterDrops = capacity > 0 ? level_.waterGaugePoints / capacity : 0;
-    guide.holdsGauges() ? waterGauge_->showFull() : doneBarrel();
+    guide.holdsGauges(waterDrops > 0) ? waterGauge_->showFull() : doneBarrel();
     after(Gauge::FillTime * std::max(waterDrops - 1, 1), [this] { doneBoutGame(); });
 }
 
 void OperateMainLayer::doneBarrel() {
     const board::GaugeAdvance advance = board::advanceGauges(level_, chain_, newBarrels_);
+    if (std::ranges::none_of(advance.water, [](const auto& target) { return target.has_value(); })) guide.noWaterDrop();
     waterGauge_->show(advance.water, [this](Coord target) { releaseDrop(BarrelType::Water, target); });
     oilGauge_->show(advance.oil, [this](Coord target) { releaseDrop(BarrelType::Oil, target); });
 }
@@ -70,7 +71,7 @@ void OperateMainLayer::doneBarrel() {
 void OperateMainLayer::releaseDrop(BarrelType liquid, Coord target) {
     const Gauge& gauge = liquid == BarrelType::Water ? *waterGauge_ : *oilGauge_;
     playFlowSound(liquid);
-    guide.drawRaw13(target);
+    if (liquid == BarrelType::Water) guide.drawRaw13(target);
     barrels_.throwDrop(liquid, gauge.spout(), target, DropFlight);
 }
 
@@ -89,6 +90,7 @@ void OperateMainLayer::endTurn() {
 void OperateMainLayer::awaitNextMove() {
     moveRunning_ = false;
     touchEnabled_ = true;
+    guide.turnEnded();
 }
 
 }  // namespace game

@@ -75,8 +75,8 @@ void BaseLayer::relaseSceneCallBack(ScreenId id) {
     isOpen(id) ? goTo(id, ScreenFade) : showLocked(levelThatOpens(id));
 }
 
-void BaseLayer::showLocked(int opensAtLevel) {
-    alertPrompt2(text(texts::Alerts, OpensAtLevel, opensAtLevel));
+void BaseLayer::showLocked(int levelToPass) {
+    alertPrompt2(text(texts::Alerts, OpensAtLevel, levelToPass));
 }
 
 void BaseLayer::keyBackClicked() {

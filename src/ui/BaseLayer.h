@@ -51,8 +51,8 @@ protected:
     void dimBackground();
     void onEnterTransitionDidFinish() override;
 
-    /// The toast for something that the player has not come far enough for.
-    void showLocked(int opensAtLevel);
+    /// The toast for something that opens once the player has passed this level.
+    void showLocked(int levelToPass);
 
     /// The room between the bars.
     Rect betweenBars() const;

@@ -1,8 +1,11 @@
 // The tutorial on the board, when the player doesn't do as they are told.
+#include <fmt/format.h>
+
 #include "flow/SuccessDialog.h"
 #include "play/PlayTest.h"
 #include "support/Buttons.h"
 #include "support/Newcomer.h"
+#include "tuner/Bot.h"
 
 namespace {
 
@@ -15,8 +18,10 @@ constexpr auto TapHint = "img_data_2009_14.png";
 class Lessons : public GameTest {
 protected:
     /// Opens a level as a newcomer finds it whose main track stands at `step`.
-    void begin(int number, int step, const board::Perks& perks = {}) {
-        pupil(number - 1, step, 1, 2);
+    void begin(int number, int step, const board::Perks& perks = {}) { beginAfter(number - 1, number, step, perks); }
+    /// The same, for one who has passed only this many levels.
+    void beginAfter(int passed, int number, int step, const board::Perks& perks = {}) {
+        pupil(passed, step, 1, 2);
         openBoard(player, withPerks(board::LevelStrings::ofLevel(number), perks), {.targetId = number});
         awaitTurn(player);
     }
@@ -134,6 +139,73 @@ TEST_F(Lessons, AnEarlyWinEndsTheLessonAsIfItWereLearnt) {
     newcomer.playUntil(showing<SuccessDialog>);
     EXPECT_FALSE(litSpotlight());
     EXPECT_EQ(step(), 4);
+}
+
+/// What a lesson waits for, and how a game can keep it from ever coming.
+struct Missed {
+    std::string cue;
+    int passed;
+    int level;
+    int step;
+    board::Perks perks;
+    int spoiledAtCaption;  ///< 0: as soon as the board takes a move
+    std::function<void(board::LevelState&)> spoil;
+    int stepStored;  ///< The step that the lesson leads to, stored all the same.
+};
+
+void makeEveryPlainBarrelWater(board::LevelState& level) {
+    for (const board::Coord cell : level.board.barrelsOf(board::BarrelType::Plain)) {
+        level.board.squares[cell].barrelKind = board::BarrelType::Water;
+    }
+}
+
+TEST_F(Lessons, ACueThatCannotComeEndsTheLessonAndGivesTheBoardAndTheButtonsBack) {
+    const auto nothing = [](board::LevelState&) {};
+    const std::vector<Missed> cues{
+        {"the water gauge runs full", 12, 13, 2, {.waterGauge = 20}, 0, nothing, 4},
+        {"the gauge's drop finds a barrel", 12, 13, 2, {.waterGauge = 10}, 6, makeEveryPlainBarrelWater, 4},
+        {"the hammer can be used", 13, 15, 4, {.hammers = 1}, 0, nothing, 5},
+        {"the colour change can be used", 18, 20, 7, {.colourChanges = 1}, 0, nothing, 8},
+        {"the picker offers the colour asked for",
+         19,
+         20,
+         7,
+         {},
+         14,
+         [](board::LevelState& level) {
+             level.board.squares[{3, 4}].colour = level.board.getSquare({3, 5}).colour;
+         },
+         8},
+        {"the last chain wins",
+         0,
+         1,
+         1,
+         {},
+         0,
+         [](board::LevelState& level) {
+             for (int& fire : level.fires) fire = fire > 0 ? board::MaxFire : 0;
+         },
+         2},
+    };
+    for (const Missed& missed : cues) {
+        SCOPED_TRACE(missed.cue);
+        beginAfter(missed.passed, missed.level, missed.step, missed.perks);
+        if (missed.spoiledAtCaption > 0) goOnTo(missed.spoiledAtCaption);
+        missed.spoil(levelToSpoil());
+        constexpr int Patience = 400;
+        newcomer.playUntil([&] { return step() == missed.stepStored && playScreen().waitsForMove(); }, Patience);
+
+        EXPECT_FALSE(litSpotlight());
+        player.shoot(fmt::format("lesson-{}-missed-{}", missed.level, missed.spoiledAtCaption));
+        player.tap(buttons::Pause);
+        EXPECT_TRUE(seesPicture(buttons::Restart));
+        player.tap(buttons::Continue);
+        // As in any game, a touch beside an open colour picker only closes it.
+        if (seesPicture("chRed.png") || seesPicture("chBlue.png")) player.tap(Point(5, 5));
+        const int moves = level().bouts;
+        playChain(player, tuner::chooseChain(level()).value());
+        EXPECT_TRUE(level().bouts == moves - 1 || level().isOver()) << "the board takes a chain";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "PlayTest.h"
 #include "shop/BuyProp.h"
 #include "shop/ShopWidgets.h"
+#include "strategy/cities/SelectCityLayer.h"
 #include "support/Buttons.h"
 
 namespace {
@@ -78,18 +81,105 @@ TEST_F(Props, AreBoughtForDiamondsInALevelAndForGoldInCityPlay) {
     expectMoneyAgrees();
 }
 
-using LockedProps = GameTest;
+/// A way to reach for something that opens once a level is passed.
+struct Way {
+    std::string name;
+    /// Sets up the screen of a player who has passed this level.
+    std::function<void(int passed)> open;
+    /// Tries it, and tells whether it could be had.
+    std::function<bool()> reachFor;
+};
 
-TEST_F(LockedProps, SayWhenTheyOpen) {
-    veteran(4);
-    openBoard(player, Sketch{.rows = {"r r"}, .perks = {.hammers = 1}});
-    awaitTurn(player);
-    for (const auto& [button, index, text] : {std::tuple(buttons::UseProp, 0, "level 15"),
-                                              {buttons::UseProp, 1, "level 20"},
-                                              {buttons::BuyProp, 0, "level 10"}}) {
-        player.tap(button, index);
-        EXPECT_TRUE(seesText(text));
-        EXPECT_FALSE(showing<BuyProp>());
+struct Lock {
+    int levelToPass;
+    std::vector<Way> ways;
+};
+
+class LockedProps : public GameTest {
+protected:
+    void begin(int passed, int inHand) {
+        veteran(passed);
+        openBoard(player, Sketch{.rows = {"r b g", "g r b"}, .perks = {.hammers = inHand, .colourChanges = inHand}});
+        awaitTurn(player);
+    }
+
+    /// Keeps what the toasts say.
+    void listen() {
+        std::ranges::copy_if(shownTexts(), std::back_inserter(told),
+                             [](const auto& text) { return text.find("unlock") != std::string::npos; });
+    }
+
+    void reach(std::string_view button, std::size_t index) {
+        player.tap(button, index, 0.3s);
+        listen();
+        player.wait(Player::Settle);
+    }
+
+    /// Arms the prop, uses it on a barrel and tells whether it was spent.
+    bool use(Prop prop) {
+        const int before = playScreen().level().count(prop);
+        reach(buttons::UseProp, indexOf(prop));
+        player.tap(centreOf({0, 0}));
+        if (prop == Prop::ColourChange && seesPicture("chRed.png")) player.tap("chRed.png");
+        player.wait(1s);
+        return playScreen().level().count(prop) == before - 1;
+    }
+
+    /// Taps the button, and if the purchase opens, buys one and uses it.
+    bool buy(Prop prop, std::string_view button) {
+        reach(button, indexOf(prop));
+        if (!showing<BuyProp>()) return false;
+        player.tap(art::Buy);
+        EXPECT_EQ(playScreen().level().count(prop), 1);
+        expectMoneyAgrees();
+        return use(prop);
+    }
+
+    static std::size_t indexOf(Prop prop) { return prop == Prop::Hammer ? 0 : 1; }
+
+    Lock prop(Prop prop, int levelToPass) {
+        const auto inHand = [this](int count) { return [this, count](int passed) { begin(passed, count); }; };
+        return {levelToPass,
+                {{"used", inHand(1), [this, prop] { return use(prop); }},
+                 {"bought", inHand(0), [this, prop] { return buy(prop, buttons::BuyProp); }},
+                 {"bought with its own button", inHand(0), [this, prop] { return buy(prop, buttons::UseProp); }}}};
+    }
+
+    /// A screen of the bar, whose toast has the same words.
+    Lock ownedCities() {
+        const auto open = [this](int passed) { veteran(passed).open(ScreenId::LevelMap); };
+        return {24, {{"from the bar", open, [this] {
+                          player.tap(ScreenId::Cities, 0.3s);
+                          listen();
+                          player.wait(Player::Settle);
+                          return showing<SelectCityLayer>();
+                      }}}};
+    }
+
+    std::vector<std::string> told;
+};
+
+/// The words of the props' toast are the bar's: the level to pass.
+TEST_F(LockedProps, AreNeitherSoldNorUsedBeforeTheLevelThatTheirToastSaysToPass) {
+    // A save only ever passes more levels, so each lock is tried one level early first.
+    for (const Lock& lock : {prop(Prop::Hammer, 14), prop(Prop::ColourChange, 19), ownedCities()}) {
+        const std::string toast = fmt::format("Pass level {} to unlock this.", lock.levelToPass);
+        for (const Way& way : lock.ways) {
+            SCOPED_TRACE(fmt::format("{}, {}, one level early", lock.levelToPass, way.name));
+            save::setMoney(5000, 100);
+            way.open(lock.levelToPass - 1);
+            told.clear();
+            EXPECT_FALSE(way.reachFor());
+            EXPECT_THAT(told, testing::ElementsAre(toast));
+            EXPECT_EQ(wallet(), (Money{5000, 100})) << "nothing is sold";
+        }
+        for (const Way& way : lock.ways) {
+            SCOPED_TRACE(fmt::format("{}, {}, once passed", lock.levelToPass, way.name));
+            way.open(lock.levelToPass);
+            told.clear();
+            EXPECT_TRUE(way.reachFor());
+            EXPECT_THAT(told, testing::IsEmpty());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/Chain.h"
+#include "board/Props.h"
 #include "engine/Audio.h"
 #include "engine/Services.h"
 
@@ -108,20 +109,36 @@ void NewbieGuide::propArmed() {
     takeAnswer();
 }
 
-bool NewbieGuide::holdsGauges() {
+bool NewbieGuide::holdsGauges(bool waterRunsFull) {
     if (!awaits(Cue::GaugeFull)) return false;
-    show();
+    cue(Cue::GaugeFull, waterRunsFull);
     return isRunning();
 }
 
 void NewbieGuide::drawRaw13(board::Coord target) {
-    if (!awaits(Cue::DropLeaves)) return;
     dropTarget_ = target;
-    show();
+    cue(Cue::DropLeaves, true);
+}
+
+void NewbieGuide::noWaterDrop() {
+    cue(Cue::DropLeaves, false);
+}
+
+/// The move that should have won the level is over, and the level goes on: the player gets the buttons back.
+void NewbieGuide::turnEnded() {
+    if (!std::exchange(holdsButtonsForWin_, false)) return;
+    delegate_.setTouchEnableds(true);
+    delegate_.setTouchEnabledsItem(true);
 }
 
 void NewbieGuide::levelOver() {
     if (isRunning()) end(false);
+    holdsButtonsForWin_ = false;
+}
+
+void NewbieGuide::cue(Cue cue, bool came) {
+    if (!awaits(cue)) return;
+    came ? show() : end(true);
 }
 
 bool NewbieGuide::hidesBursts() const {
@@ -188,9 +205,10 @@ void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
     }
 }
 
-/// False if the player has none to use.
+/// False if the player has none, or can't use it yet.
 bool NewbieGuide::offerOnly(board::Prop prop) {
     if (delegate_.level().count(prop) == 0) return false;
+    if (!board::isUnlocked(prop, GlobalSchedule::highestLevelPassed())) return false;
     delegate_.setTouchEnableds(true);
     delegate_.setTouchEnabledsItem(false);
     std::static_pointer_cast<MenuItem>(delegate_.getMenu()->child(buttonTag(prop)))->setEnabled(true);
@@ -222,6 +240,7 @@ void NewbieGuide::end(bool giveInputBack) {
     if (advance && GlobalSchedule::isAtStep(advance->from)) {
         GlobalSchedule::seveStep(advance->to);
     }
+    holdsButtonsForWin_ = !giveInputBack;
     if (!giveInputBack) return;
     delegate_.setTouchEnableds(true);
     delegate_.setTouchEnabledsItem(true);

@@ -9,7 +9,8 @@ namespace game {
 /// The tutorial on the board. It plays the level's script, if one is due, and while that runs it lets through only
 /// the touch that the sub-step asks for. Without a script it lets everything through.
 ///
-/// A sub-step that can't be shown or answered ends the script and gives all input back.
+/// Every wait ends. A sub-step that can't be shown or answered, or a cue that can't come any more, ends the script:
+/// it stores the step that the script leads to and gives all input back.
 class NewbieGuide {
 public:
     /// `host` is the play screen, and `scale` that of its pictures.
@@ -29,9 +30,13 @@ public:
     void touchCancelled();
     void propArmed();
     /// After a refill: whether the gauges are to wait until the guide calls `doneBarrel`.
-    [[nodiscard]] bool holdsGauges();
-    /// A gauge's drop sets off for this cell.
+    [[nodiscard]] bool holdsGauges(bool waterRunsFull);
+    /// The water gauge's drop sets off for this cell.
     void drawRaw13(board::Coord target);
+    /// The gauges have let go of what they held, and no water drop found a barrel.
+    void noWaterDrop();
+    /// The board waits for the next move, and the level goes on.
+    void turnEnded();
     void levelOver();
 
     /// Whether the chain that was just accepted goes without a burst.
@@ -45,6 +50,8 @@ private:
         return armed ? std::get_if<Answer>(&current().answer) : nullptr;
     }
     bool awaits(script::Cue cue) const { return isRunning() && !armed && current().cue == cue; }
+    /// Shows the sub-step that waits for this cue, if it came, or ends the script if it can't come any more.
+    void cue(script::Cue cue, bool came);
 
     void begin(std::size_t next);
     void show(int captionInstead = 0);
@@ -65,6 +72,8 @@ private:
     const script::Script* script_ = nullptr;
     std::size_t subStep = 0;
     bool armed = false;  ///< The sub-step is on show. Between two of them no touch is taken.
+    /// The script ended with the chain that should win the level, so the buttons stay off for the win.
+    bool holdsButtonsForWin_ = false;
     Handle pending_;
     board::Coord dropTarget_;
 };
