@@ -7,7 +7,6 @@
 
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
-#include "engine/TouchDispatcher.h"
 #include "flow/FailedDialog.h"
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
@@ -96,29 +95,22 @@ bool showsOtherMoney() {
            bar.labelOf(Currency::Diamonds).text() != std::to_string(VeteransMoney.diamonds);
 }
 
-/// Presses and lifts the finger, as `Player::tap` does, but leaves the frames to the caller.
-void touch(Player& player, const engine::Node& node) {
-    player.scrollTo(node).press(node.worldBox().centre()).release();
-}
-
 /// On the `index`th of the buttons with this picture that no dialog covers.
 std::function<void(Player&)> touching(std::string_view picture, std::size_t index = 0) {
-    return [picture, index](Player& player) {
-        auto buttons = support::picturesOf(picture);
-        std::erase_if(buttons, [](auto* one) {
-            return !dynamic_cast<engine::MenuItem*>(one) || !engine::TouchDispatcher::canReach(*one);
-        });
-        if (index >= buttons.size()) throw std::runtime_error("no button " + std::string(picture));
-        touch(player, *buttons[index]);
-    };
+    return [picture, index](Player& player) { player.touch(picture, index); };
 }
 
 void lift(Player& player) {
     player.release();
 }
 
+// The banners that tell of the end of a level.
+constexpr auto WinBanner = "success01.png";
+constexpr auto LossBanner = "faild01.png";
+constexpr auto LargestPack = "data_img_14_06_06_017.png";
+
 bool showsTheWin() {
-    return support::seesPicture("success01.png") || support::showing<SuccessDialog>();
+    return support::seesPicture(WinBanner) || support::showing<SuccessDialog>();
 }
 
 /// Puts the fires out and draws a chain that the bot would play, leaving the finger down on its last cell.
@@ -130,7 +122,7 @@ void drawWinningChain(Player& player) {
 }
 
 bool showsTheLoss() {
-    return support::seesPicture("faild01.png") || support::showing<FailedDialog>();
+    return support::seesPicture(LossBanner) || support::showing<FailedDialog>();
 }
 
 /// Leaves the level a single move and nothing to pour, and draws a chain, leaving the finger down on its last cell.
@@ -261,7 +253,7 @@ const Action Actions[]{
 
     // The shop and the gifts.
     {"a pack bought", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap).tap(support::buttons::MoreDiamonds); },
-     touching("data_img_14_06_06_017.png"), 3s, showsOtherMoney},
+     touching(LargestPack), 3s, showsOtherMoney},
     {"a pack paid by the second path", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap); },
      [](Player& p) { p.host().answerBySecondPath("004", "success"); }, 2s, showsOtherMoney},
     {"gold for diamonds", [](Player& p) { veteran(p, 40).open(ScreenId::LevelMap).tap(support::buttons::MoreGold); },
@@ -293,6 +285,12 @@ const Action Actions[]{
          startLevel(p, 41);
      },
      touching(art::BoosterIcons[indexOf(Booster::Colour)]), 2s},
+    {"a prop bought in play",
+     [](Player& p) {
+         support::awaitTurn(startLevel(p, 41).tap(support::buttons::Start));
+         p.tap(support::buttons::BuyProp);
+     },
+     touching(art::Buy.normal), 2s},
     {"a numbered level won",
      [](Player& p) {
          startLevel(p, 41).tap(support::buttons::Start);

@@ -89,14 +89,22 @@ Player& Player::tap(Point point, Seconds then) {
 }
 
 Player& Player::tap(const Node& node, Seconds then) {
-    return scrollTo(node).tap(node.worldBox().centre(), then);
+    return touch(node).wait(Frame + then);
 }
 
 Player& Player::tap(std::string_view picture, std::size_t index, Seconds then) {
+    return touch(picture, index).wait(Frame + then);
+}
+
+Player& Player::touch(const Node& node) {
+    return scrollTo(node).press(node.worldBox().centre()).release();
+}
+
+Player& Player::touch(std::string_view picture, std::size_t index) {
     auto buttons = picturesOf(picture);
     std::erase_if(buttons, [](auto* one) { return !dynamic_cast<MenuItem*>(one) || !TouchDispatcher::canReach(*one); });
     require(index < buttons.size(), "no button " + std::string(picture) + " number " + std::to_string(index));
-    return tap(*buttons[index], then);
+    return touch(*buttons[index]);
 }
 
 Player& Player::tap(game::ScreenId id, Seconds then) {

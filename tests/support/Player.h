@@ -46,6 +46,9 @@ public:
     Player& tap(const engine::Node& node, Seconds then = Settle);
     /// Of the buttons with this picture that no dialog covers, the first, or the `index`th as `picturesOf` counts.
     Player& tap(std::string_view picture, std::size_t index = 0, Seconds then = Settle);
+    /// As `tap`, but the frames that follow are left to the caller.
+    Player& touch(const engine::Node& node);
+    Player& touch(std::string_view picture, std::size_t index = 0);
     Player& tap(game::ButtonArt art, Seconds then = Settle) { return tap(art.normal, 0, then); }
     /// The screen's button in the bottom bar.
     Player& tap(game::ScreenId id, Seconds then = Settle);
