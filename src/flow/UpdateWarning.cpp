@@ -5,6 +5,7 @@
 #include "flow/Inset.h"
 #include "rules/Upgrades.h"
 #include "ui/Lesson.h"
+#include "ui/UpgradeArt.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,11 @@ namespace {
 constexpr auto Title = "data_img_14_55.png";
 constexpr auto Line = "key52";
 constexpr int UpgradeNameKeys = 30;
+constexpr double LineScale = 1.4;
 constexpr double LineSpacing = 1.4;
+/// Of the upgrade's picture before its line, against the line's height.
+constexpr double PictureHeight = 1.3;
+constexpr double PictureGap = 12;
 constexpr int UpgradesCaption = 51;
 
 std::string wording(const store::UnlockedGrade& unlocked) {
@@ -31,16 +36,44 @@ UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
     dialogMenu->add(close.scale(0.8).anchor(anchor::Bottom).at(panel->point(0.5, 0.08)));
 
     const auto grades = rules::newlyUnlockedGrades(level);
-    double linesUp = static_cast<double>(std::ssize(grades) - 1) / 2;
+    std::vector<Ref<Label>> lines;
+    lines.reserve(grades.size());
     for (const store::UnlockedGrade& unlocked : grades) {
-        const auto line = add(words(wording(unlocked), font::Message).scale(1.4));
-        line->setPosition(inset->position() + Point(0, linesUp-- * LineSpacing * line->height()));
-        if (unlocked.upgrade == Upgrade::StartHammers && isAtStep(step::UpgradeNotice)) explain(*line);
+        lines.push_back(add(words(wording(unlocked), font::Message).scale(LineScale).anchor(anchor::Left)));
+    }
+    const std::vector<Rect> boxes = layOut(grades, lines, inset->position());
+    for (std::size_t line = 0; line < grades.size(); ++line) {
+        if (grades[line].upgrade == Upgrade::StartHammers && isAtStep(step::UpgradeNotice)) explain(boxes[line]);
     }
 }
 
-void UpdateWarning::explain(const Node& line) {
-    add(make<Lesson>(*this))->play({{line.box().grown(8), {UpgradesCaption}}}, [] { seveStep(step::ToUpgrades); });
+/// A column of the upgrades' buildings, each with its line after it, the whole in the middle. Returns where each
+/// building and its line stand.
+std::vector<Rect> UpdateWarning::layOut(const std::vector<store::UnlockedGrade>& grades,
+                                        const std::vector<Ref<Label>>& lines, Point middle) {
+    std::vector<Rect> boxes;
+    if (lines.empty()) return boxes;
+    const double lineHeight = lines.front()->height();
+    const auto widthOf = [](const Ref<Label>& line) { return line->width(); };
+    const double widest = widthOf(std::ranges::max(lines, {}, widthOf));
+    const double gap = PictureGap * screen.artScale;
+    double linesUp = static_cast<double>(std::ssize(lines) - 1) / 2;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const auto building = add(picture(illustrationOf(grades[line].upgrade)).anchor(anchor::Left));
+        building->setScale(PictureHeight * lineHeight / building->contentSize().height);
+        const double left = middle.x - (building->width() + gap + widest) / 2;
+        const double y = middle.y + linesUp-- * LineSpacing * lineHeight;
+        building->setPosition({left, y});
+        lines[line]->setPosition({left + building->width() + gap, y});
+        const Rect words = lines[line]->box();
+        const Rect picture = building->box();
+        boxes.emplace_back(picture.x, picture.y, words.right() - picture.x, picture.height);
+    }
+    return boxes;
+}
+
+void UpdateWarning::explain(const Rect& line) {
+    add(make<Lesson>(*this))->play({{line.grown(8), {UpgradesCaption}}}, [] { seveStep(step::ToUpgrades); });
 }
 
 }  // namespace game

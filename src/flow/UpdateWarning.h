@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/store/Upgrades.h"
 #include "ui/BaseDialog.h"
 #include "ui/Delegates.h"
 
@@ -11,7 +12,9 @@ public:
     UpdateWarning(UpdateWarningDelegate& delegate, int level);
 
 private:
-    void explain(const Node& line);
+    std::vector<Rect> layOut(const std::vector<store::UnlockedGrade>& grades, const std::vector<Ref<Label>>& lines,
+                             Point middle);
+    void explain(const Rect& line);
 };
 
 }  // namespace game

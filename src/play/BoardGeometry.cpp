@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/GameLogic.h"
+#include "play/Gauge.h"
 #include "play/Street.h"
 
 namespace game::play {
@@ -11,6 +12,18 @@ namespace {
 constexpr double PlayArtWidth = 640;
 constexpr double RoomForHud = 200;
 constexpr double ReachAbove = 20;
+
+/// The middle of the columns that have a cell or a house, in columns from the left edge of column 0.
+double middleOfShownColumns(const board::Board& board) {
+    int first = board::Side;
+    int last = -1;
+    for (const board::Coord cell : board::AllCells) {
+        if (!board.isPresent(cell) && !board.columnFlags[cell.column]) continue;
+        first = std::min(first, cell.column);
+        last = std::max(last, cell.column);
+    }
+    return last < first ? board::Side / 2.0 : (first + last + 1) / 2.0;
+}
 
 }  // namespace
 
@@ -21,8 +34,10 @@ BoardGeometry::BoardGeometry(const board::Board& board) {
     cellWidth = (screen.column.width - leftBand + 7) / board::Side;
     cellHeight = barrel.height;
     barrelScaleX = cellWidth / barrel.width;
-    boardOrigin = {screen.column.x + leftBand - 17,
-                   screen.top - board::Side * cellHeight - screen.artScale * RoomForHud};
+    // Beside the gauges the board keeps to the right. Before they open, what it shows stands in the middle.
+    const double originX = anyGaugeInSight() ? screen.column.x + leftBand - 17
+                                             : screen.column.centre().x - middleOfShownColumns(board) * cellWidth;
+    boardOrigin = {originX, screen.top - board::Side * cellHeight - screen.artScale * RoomForHud};
     boardBottomY = point({0, board.lowestRow()}, 0, 0).y;
 
     const auto burning = std::ranges::count_if(board.fireLevels, [](int fire) { return fire > 0; });

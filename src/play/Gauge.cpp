@@ -2,7 +2,6 @@
 
 #include "flow/tutorial/NewbieGuideDelegate.h"
 #include "rules/Upgrades.h"
-#include "shell/GlobalSchedule.h"
 
 namespace game::play {
 namespace {
@@ -21,7 +20,15 @@ constexpr GaugeArt OilGauge{"blood4.png", "blood3.png", Upgrade::OilGauge, 1.2, 
 /// The bar swells to its whole width once a drop has left.
 constexpr double RisingWidth = 0.8;
 
+bool isInSight(const GaugeArt& art) {
+    return rules::isInPlay(art.upgrade);
+}
+
 }  // namespace
+
+bool anyGaugeInSight() {
+    return isInSight(WaterGauge) || isInSight(OilGauge);
+}
 
 Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == BarrelType::Water) {
     const GaugeArt& art = water_ ? WaterGauge : OilGauge;
@@ -30,7 +37,7 @@ Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == B
                       screen.centre.y + sizeOf(art.frame).height * (1.5 - art.heightsLower * scale));
     frame_ = addFading(stage.host,
                        sprite(art.frame).at(place).anchor(anchor::Bottom).scale(scale).z(depth::Gauge).tag(art.tag));
-    frame_->setVisible(GlobalSchedule::highestLevelPassed() >= rules::firstActiveLevel(art.upgrade));
+    frame_->setVisible(isInSight(art));
     bar_ =
         stage.host.add(sprite(art.bar).at(frame_->point(0.5, 0.21)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
 }

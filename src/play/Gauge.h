@@ -5,6 +5,9 @@
 
 namespace game::play {
 
+/// Whether the player has reached either gauge. Until then nothing stands left of the board.
+bool anyGaugeInSight();
+
 /// The water gauge or the oil gauge, left of the board.
 class Gauge {
 public:

@@ -20,11 +20,11 @@ void lowerBadge() {
     GlobalSchedule::giftsNum = std::max(0, GlobalSchedule::giftsNum - 1);
 }
 
+}  // namespace
+
 bool isReached(const std::optional<store::LevelGift>& gift) {
     return gift && gift->level <= GlobalSchedule::highestLevelPassed();
 }
-
-}  // namespace
 
 DayState stateOf(const store::DailyGift& gift, int today) {
     if (gift.date > today) return DayState::Future;

@@ -25,6 +25,8 @@ struct DailyClaim {
 
 [[nodiscard]] DailyClaim claimDailyGift(int day, int today);
 
+/// Whether the highest level passed has reached the level gift.
+bool isReached(const std::optional<store::LevelGift>& gift);
 /// Claims `store::nextLevelGift`; false when there is none or it is not reached.
 [[nodiscard]] bool claimLevelGift();
 

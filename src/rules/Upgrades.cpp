@@ -36,9 +36,12 @@ int firstActiveLevel(Upgrade upgrade) {
     }
 }
 
+bool isInPlay(Upgrade upgrade) {
+    return GlobalSchedule::highestLevelPassed() >= firstActiveLevel(upgrade);
+}
+
 int activeEffect(Upgrade upgrade) {
-    const bool active = GlobalSchedule::highestLevelPassed() >= firstActiveLevel(upgrade);
-    return active ? GlobalSchedule::upgradeEffect(upgrade) : 0;
+    return isInPlay(upgrade) ? GlobalSchedule::upgradeEffect(upgrade) : 0;
 }
 
 UpgradeState upgradeState(Upgrade upgrade) {

@@ -9,6 +9,8 @@ namespace rules {
 
 /// The highest level passed from which an upgrade's effect counts.
 int firstActiveLevel(game::Upgrade upgrade);
+/// Whether the highest level passed has reached that level.
+bool isInPlay(game::Upgrade upgrade);
 
 /// The upgrade's effect on a game, or 0 while the player has not reached the level that brings it into play: the
 /// gauges, extra moves, house blood and team limit each have one.

@@ -13,7 +13,6 @@ constexpr int TouchPriority = -136;
 constexpr double ListHeight = 5775;
 constexpr auto Title = "data_img_14_06_06_035.png";
 constexpr auto DayLeaf = "data_img_14_06_06_036.png";
-constexpr auto FutureMark = "data_img_14_06_06_033.png";
 constexpr auto MakeUpMark = "data_img_14_06_06_040.png";
 constexpr std::array BoosterPictures{"data_img_14_06_06_037.png", "data_img_14_06_06_038.png",
                                      "data_img_14_06_06_039.png"};
@@ -27,7 +26,7 @@ void showState(Node& mark, DayState state) {
         mark.add(priceTag(rules::MakeUpPrice).anchor(anchor::Centre).at(makeUp->point(0.5, -0.35)));
         return;
     }
-    const char* name = state == DayState::Future  ? FutureMark
+    const char* name = state == DayState::Future  ? art::NotYetMark
                        : state == DayState::Today ? art::GetMark
                                                   : art::ClaimedStamp;
     mark.add(picture(name).scale(0.8));

@@ -31,11 +31,37 @@ constexpr auto BonusEmblem = "data_img_06_01.png";
 constexpr auto BonusWords = "data_img_06_23.png";
 
 constexpr auto LevelNotReached = "key64";
+constexpr auto OpensAtLevel = "key83";
 constexpr auto NoPurchaseYet = "key70";
 constexpr auto Exchanged = "key79";
 
+constexpr double LockScale = 0.7;
+constexpr double NotYetScale = 0.8;
+constexpr double RequirementScale = 1.15;
+
+Point markPlace(const Node& row) {
+    return row.point(0.83, 0.42);
+}
+
 void addMark(Node& layer, const Node& row, std::string_view mark = art::GetMark) {
-    layer.add(picture(mark).at(row.point(0.83, 0.42)));
+    // "Not yet" stands over its padlock, and is as tall as the calendar shows it.
+    layer.add(picture(mark).scale(mark == art::NotYetMark ? NotYetScale : 1).at(markPlace(row)));
+}
+
+/// In place of the mark of a gift that is out of reach: a padlock over what opens it.
+void addRequirement(Node& layer, const Node& row, std::string requirement) {
+    layer.add(picture(art::Padlock).scale(LockScale).anchor(anchor::Bottom).at(markPlace(row)));
+    layer.add(
+        words(std::move(requirement), font::Message).scale(RequirementScale).anchor(anchor::Top).at(markPlace(row)));
+}
+
+std::string_view bonusMark() {
+    switch (GlobalSchedule::firstPurchase()) {
+        case FirstPurchase::NotMade: return art::NotYetMark;
+        case FirstPurchase::BonusWaiting: return art::GetMark;
+        case FirstPurchase::BonusClaimed: break;
+    }
+    return art::ClaimedStamp;
 }
 
 /// A picture of several lines of words, whose first stands on the row's first line.
@@ -90,8 +116,7 @@ void GiftsLayer::addBonusRow() {
     giftsMenu->add(picture(BonusEmblem).at(emblemPlace(*row)));
     giftsMenu->add(wordsOn(*row, BonusWords));
     giftsMenu->add(priceTag(rules::FirstPurchaseBonus).at(linePlace(*row, 3)));
-    addMark(*giftsMenu, *row,
-            GlobalSchedule::firstPurchase() == FirstPurchase::BonusClaimed ? art::ClaimedStamp : art::GetMark);
+    addMark(*giftsMenu, *row, bonusMark());
 }
 
 void GiftsLayer::showLevelGift() {
@@ -108,7 +133,8 @@ void GiftsLayer::showLevelGift() {
     details.add(
         lineOf({picture(BeforeLevels), words(levels, font::Amount), picture(AfterLevels)}).at(linePlace(row, 1)));
     details.add(priceTag(gift->reward).scale(1.1).at((linePlace(row, 2) + linePlace(row, 3)) * 0.5));
-    addMark(details, row);
+    if (rules::isReached(gift)) return addMark(details, row);
+    addRequirement(details, row, message(OpensAtLevel, gift->level));
 }
 
 void GiftsLayer::claimLevelGift() {

@@ -15,6 +15,8 @@ inline constexpr auto OfferRow = "data_img_14_13.png";
 inline constexpr auto PriceDiamond = "data_img_14_20_8iu.png";
 inline constexpr auto GetMark = "data_img_06_24.png";
 inline constexpr auto ClaimedStamp = "data_img_14_06_06_032.png";
+/// A padlock over "Not yet".
+inline constexpr auto NotYetMark = "data_img_14_06_06_033.png";
 inline constexpr ButtonArt Buy{"data_img_14_08.png", "data_img_14_09.png"};
 inline constexpr ButtonArt PassLevel{"data_img_14_06_06_001.png", "data_img_14_06_06_001_2.png"};
 inline constexpr ButtonArt Cancel{"data_img_14_20.png", "data_img_14_21.png"};

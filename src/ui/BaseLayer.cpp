@@ -16,10 +16,6 @@ constexpr int HeadMenuZ = 2000;
 constexpr Seconds BadgeRefresh = 4s;
 constexpr auto OpensAtLevel = "info3";
 
-bool isOpen(ScreenId id) {
-    return GlobalSchedule::highestLevelPassed() >= levelThatOpens(id);
-}
-
 int readyCityCount() {
     int ready = 0;
     for (int city = 0; city < GlobalSchedule::cityCount; ++city) {

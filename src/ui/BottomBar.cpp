@@ -1,5 +1,7 @@
 #include "ui/BottomBar.h"
 
+#include "shell/GlobalSchedule.h"
+
 namespace game {
 namespace {
 
@@ -9,17 +11,25 @@ struct Entry {
     double sixths;  ///< its place, in sixths of the screen's width
     double scale = 1;
     int opensAt = 0;
+    ButtonArt locked{};  ///< the button's pictures before it opens
 };
 
 constexpr std::array<Entry, 7> Entries{{
     {ScreenId::LevelMap, {"menu_0.png", "menu_0_2.png"}, 0.53, 0.9},
     {ScreenId::Upgrades, {"menu_1.png", "menu_1_2.png"}, 1.5},
-    {ScreenId::Cities, {"menu_2.png", "menu_2_2.png"}, 2.5, 1, 24},
-    {ScreenId::Guards, {"menu_3.png", "menu_3_2.png"}, 3.5, 1, 24},
-    {ScreenId::Exploration, {"menu_4.png", "menu_4_2.png"}, 4.5, 1, 31},
+    {ScreenId::Cities, {"menu_2.png", "menu_2_2.png"}, 2.5, 1, 24, {"menu_2_locked.png", "menu_2_locked_2.png"}},
+    {ScreenId::Guards, {"menu_3.png", "menu_3_2.png"}, 3.5, 1, 24, {"menu_3_locked.png", "menu_3_locked_2.png"}},
+    {ScreenId::Exploration, {"menu_4.png", "menu_4_2.png"}, 4.5, 1, 31, {"menu_4_locked.png", "menu_4_locked_2.png"}},
     {ScreenId::Gifts, {"menu_5.png", "menu_5_2.png"}, 5.45},
     {ScreenId::Settings, {"menu_6.png", "menu_6_2.png"}, 6.5},
 }};
+
+/// How the button looks: down on its own screen, grey and locked before it opens.
+ButtonArt artOf(const Entry& entry, ScreenId current) {
+    if (entry.id == current) return {entry.art.pressed};
+    if (!isOpen(entry.id)) return entry.locked;
+    return entry.art;
+}
 
 constexpr auto Board = "data_img_bar_02.png";
 constexpr auto IdleBadge = "badge_idle.png";
@@ -32,6 +42,10 @@ int levelThatOpens(ScreenId id) {
     return std::ranges::find(Entries, id, &Entry::id)->opensAt;
 }
 
+bool isOpen(ScreenId id) {
+    return GlobalSchedule::highestLevelPassed() >= levelThatOpens(id);
+}
+
 BottomBar::BottomBar(Node& layer, ScreenId current, const std::function<void(ScreenId)>& onTap)
     : current_(current),
       board_(layer.add(picture(Board).anchor(anchor::Bottom).at(screen.centre.x, screen.bottom).z(BoardZ))),
@@ -40,7 +54,7 @@ BottomBar::BottomBar(Node& layer, ScreenId current, const std::function<void(Scr
                                  .z(ScrollZ))),
       bottomMenu(bottomScroll->container().add(make<HorizMenu>())) {
     for (const Entry& entry : Entries) {
-        const ButtonArt art = entry.id == current ? ButtonArt{entry.art.pressed} : entry.art;
+        const ButtonArt art = artOf(entry, current);
         const Point place(screen.left + screen.right / 6 * entry.sixths, screen.bottom + ButtonLift * screen.artScale);
         items_[entry.id] = bottomMenu->add(
             button(art, [onTap, id = entry.id] { onTap(id); }).scale(entry.scale).anchor(anchor::Bottom).at(place));

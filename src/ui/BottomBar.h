@@ -8,6 +8,7 @@
 namespace game {
 
 /// The buttons of the seven screens, three of them with a count. The last lies beyond the edge: the bar scrolls.
+/// A screen that is still locked has a grey button with a padlock; a tap on it says when it opens.
 class BottomBar {
 public:
     /// Builds it on `layer`. The button of the `current` screen stays down.
@@ -43,5 +44,7 @@ private:
 
 /// The highest level that must have been passed for a screen to open.
 int levelThatOpens(ScreenId id);
+/// Whether the player has passed it.
+bool isOpen(ScreenId id);
 
 }  // namespace game

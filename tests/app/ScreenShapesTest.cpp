@@ -10,6 +10,7 @@
 #include "support/Buttons.h"
 #include "support/Cities.h"
 #include "support/Playing.h"
+#include "support/Shapes.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ using namespace support;
 constexpr std::size_t CalendarRow = 3;
 /// A button's picture has a clear margin, which may hang over the edge or lie on a neighbour's.
 constexpr double Margin = 4;
-
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-
-    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << 'x' << shape.height; }
-};
 
 /// The buttons that can be tapped now, but for those that a list scrolls and those on the upgrades' other pages.
 std::vector<MenuItem*> fixedButtons() {
@@ -122,9 +115,6 @@ TEST_P(ScreenShapes, EveryButtonIsInReachAndClearOfTheOthers) {
     see("help");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScreenShapes,
-                         testing::Values(Shape{"phone", 720, 1280}, Shape{"tablet", 768, 1024},
-                                         Shape{"tall", 1080, 2400}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(, ScreenShapes, everyShape(), nameOf);
 
 }  // namespace

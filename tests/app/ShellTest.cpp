@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
 #include "flow/LevelLayer.h"
@@ -96,6 +98,24 @@ TEST_F(Shell, TheCitiesBadgeCountsLeviesThatAreReadyOnceCitiesAreOpen) {
     EXPECT_EQ(badge(), "1");
     player.wait(4s);
     EXPECT_EQ(badge(), "2");
+}
+
+TEST_F(Shell, ABarButtonLooksLockedExactlyWhileATapOnItSaysWhenItOpens) {
+    constexpr std::array Screens{ScreenId::LevelMap, ScreenId::Upgrades,    ScreenId::Cities,
+                                 ScreenId::Guards,   ScreenId::Exploration, ScreenId::Gifts};
+    for (const int highestPassed : {0, 23, 24, 30, 31}) {
+        veteran(highestPassed);
+        for (const ScreenId id : Screens) {
+            SCOPED_TRACE(fmt::format("button {} after level {}", static_cast<int>(id), highestPassed));
+            player.open(ScreenId::Settings);
+            const MenuItem& button = BaseLayer::current()->bottomBar().item(id);
+            const bool looksLocked = button.picture().ends_with("_locked.png");
+            if (id == ScreenId::Exploration && highestPassed == 0) player.shoot("shell-bar-locked");
+            player.tap(id);
+            EXPECT_EQ(looksLocked, showing<SettingLayer>()) << button.picture();
+            EXPECT_EQ(looksLocked, showing<Toast>());
+        }
+    }
 }
 
 TEST_F(Shell, ALockedScreenSaysWhenItOpens) {

@@ -4,11 +4,13 @@
 #include "flow/UpdateWarning.h"
 #include "flow/result/GradeRiseShow.h"
 #include "flow/result/ScoreCount.h"
+#include "rules/Upgrades.h"
 #include "shell/store/Cities.h"
 #include "shell/store/Tasks.h"
 #include "shop/PopDialog.h"
 #include "support/Buttons.h"
 #include "support/GameTest.h"
+#include "ui/UpgradeArt.h"
 
 namespace {
 
@@ -90,6 +92,32 @@ TEST_F(Result, UnlockedUpgradesAreAnnouncedBeforeTheOffer) {
     EXPECT_TRUE(showing<PopDialog>());
     player.tap(buttons::ClosePack).tap(art::Back);
     EXPECT_THAT(told, ElementsAre("back"));
+}
+
+TEST_F(Result, EachAnnouncedUpgradeStandsBesideItsBuilding) {
+    for (const int level : {15, 34}) {
+        SCOPED_TRACE(level);
+        veteran(level);
+        win(level).wait(5s);
+        ASSERT_TRUE(showing<UpdateWarning>());
+        const auto grades = rules::newlyUnlockedGrades(level);
+        ASSERT_FALSE(grades.empty());
+        const auto lines = findAll<Label>();
+        for (const store::UnlockedGrade& unlocked : grades) {
+            const std::string name = message("key" + std::to_string(30 + static_cast<int>(unlocked.upgrade)));
+            const auto buildings = picturesOf(illustrationOf(unlocked.upgrade));
+            ASSERT_EQ(buildings.size(), 1u) << name;
+            const Rect building = buildings.front()->worldBox();
+            const auto line = std::ranges::find_if(lines, [&](const Label* label) {
+                return label->text().starts_with(name) && label->text().ends_with(std::to_string(unlocked.grade));
+            });
+            ASSERT_NE(line, lines.end()) << name;
+            const Rect words = (*line)->worldBox();
+            EXPECT_NEAR(words.centre().y, building.centre().y, 1) << name << " stands on its building's line";
+            EXPECT_GT(words.x, building.right()) << name << " comes after its building";
+        }
+        player.tap(art::Ok);
+    }
 }
 
 TEST_F(Result, ASkippedLevelLeadsOnToTheNextAndBackToTheMap) {

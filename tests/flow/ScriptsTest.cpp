@@ -1,6 +1,9 @@
 // The lessons against their boards, without a screen.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "board/Boosters.h"
 #include "board/Chain.h"
 #include "board/Move.h"
@@ -9,6 +12,7 @@
 #include "shell/Random.h"
 #include "support/Boards.h"
 #include "support/GameTest.h"
+#include "ui/Art.h"
 
 namespace {
 
@@ -109,8 +113,8 @@ TEST_F(Scripts, WhatTheCaptionsSayIsTrueOfTheBoard) {
         BarrelType kind;
     };
     const std::multimap<int, Claim> claims{
-        {1, {99, {{3, 5}}, BarrelType::Water}},          {2, {99, {{1, 3}, {2, 3}}, BarrelType::Water}},
-        {5, {105, {{3, 4}, {4, 4}}, BarrelType::Water}}, {6, {105, {{3, 4}, {4, 4}}, BarrelType::Water}},
+        {1, {99, {{3, 5}}, BarrelType::Water}},          {2, {110, {{1, 3}, {2, 3}}, BarrelType::Water}},
+        {5, {105, {{3, 4}, {4, 4}}, BarrelType::Water}}, {6, {115, {{3, 4}, {4, 4}}, BarrelType::Water}},
         {7, {108, {{4, 3}}, BarrelType::Water}},         {9, {109, {{5, 5}, {5, 4}}, BarrelType::Water}},
         {15, {10, {{2, 2}}, BarrelType::Water}},         {20, {14, {{3, 5}}, BarrelType::Water}},
         {26, {47, {{2, 1}, {3, 1}}, BarrelType::Oil}},   {26, {50, {{1, 2}}, BarrelType::Plain}}};
@@ -129,6 +133,26 @@ TEST_F(Scripts, WhatTheCaptionsSayIsTrueOfTheBoard) {
             EXPECT_EQ(start.board.getSquare({1, 2}).barrelKind, BarrelType::Water);
         });
     }
+}
+
+TEST_F(Scripts, EachLessonSpeaksInItsOwnWordsAndMovesAreExplainedFirst) {
+    std::map<int, std::set<int>> levelsOfCaption;
+    std::map<int, std::string> wordsOfLevel;
+    for (const Script& script : allScripts()) {
+        for (const SubStep& step : script.subSteps) {
+            if (step.caption.number == 0) continue;
+            levelsOfCaption[step.caption.number].insert(script.level);
+            wordsOfLevel[script.level] +=
+                engine::text(game::texts::Captions, "key" + std::to_string(step.caption.number));
+        }
+    }
+    for (const auto& [caption, levels] : levelsOfCaption) {
+        EXPECT_THAT(levels, testing::SizeIs(1)) << "caption " << caption << " is shown on more than one level";
+    }
+    const auto firstToSpeakOfMoves = std::ranges::find_if(
+        wordsOfLevel, [](const auto& lesson) { return lesson.second.find("move") != std::string::npos; });
+    ASSERT_NE(firstToSpeakOfMoves, wordsOfLevel.end());
+    EXPECT_EQ(firstToSpeakOfMoves->first, allScripts().front().level) << "moves count from the first level";
 }
 
 TEST_F(Scripts, APuzzleCanBeLostButNeverRunsOutOfChains) {

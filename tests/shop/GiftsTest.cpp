@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "shop/BuyDiamond.h"
 #include "shop/ShopTest.h"
 #include "support/Buttons.h"
@@ -28,6 +32,50 @@ TEST_F(Gifts, LevelGiftsAreClaimedInOrderUpToTheLevelReached) {
     EXPECT_TRUE(seesText("31-40"));
     EXPECT_EQ(giftsBadge(), "0");
     EXPECT_EQ(wallet(), (Money{15000, 90}));
+}
+
+/// What stands at the right of a row: what a tap on it gives, or why it gives nothing yet.
+std::set<std::string> marksOn(Row row) {
+    static const std::set<std::string> marks{art::GetMark, art::NotYetMark, art::ClaimedStamp, art::Padlock};
+    const Rect box = picturesOf(buttons::GiftRow).at(row)->worldBox();
+    std::set<std::string> found;
+    for (const Sprite* sprite : findAll<Sprite>()) {
+        const std::string picture(sprite->picture());
+        if (marks.contains(picture) && box.contains(sprite->worldBox().centre())) found.insert(picture);
+    }
+    return found;
+}
+
+TEST_F(Gifts, AGiftOutOfReachSaysWhatOpensItWhereAReachableOneSaysGet) {
+    struct Case {
+        int highestPassed;
+        FirstPurchase purchase;
+        std::set<std::string> levelGift;
+        std::set<std::string> bonus;
+    };
+    const std::vector<Case> cases{
+        {9, FirstPurchase::NotMade, {art::Padlock}, {art::NotYetMark}},
+        {10, FirstPurchase::NotMade, {art::GetMark}, {art::NotYetMark}},
+        {19, FirstPurchase::BonusWaiting, {art::GetMark}, {art::GetMark}},
+        {10, FirstPurchase::BonusClaimed, {art::GetMark}, {art::ClaimedStamp}},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(testing::Message() << "after level " << game.highestPassed);
+        store::execute("update levelInfo set isPast = 0 where id > ?", game.highestPassed);
+        store::execute("update dayGifts set getdate = 0 where id > 30");
+        store::execute(fmt::format("update users set experience = {}", static_cast<int>(game.purchase)));
+        veteran(game.highestPassed).open(ScreenId::Gifts);
+        if (game.highestPassed == 9) player.shoot("shop-gifts-out-of-reach");
+        EXPECT_EQ(marksOn(LevelGift), game.levelGift);
+        EXPECT_EQ(marksOn(Bonus), game.bonus);
+        const bool reachable = game.levelGift.contains(art::GetMark);
+        EXPECT_EQ(seesText(message("key83", 10)), !reachable) << "the requirement stands in place of the mark";
+
+        const Money before = wallet();
+        player.tap(buttons::GiftRow, LevelGift);
+        EXPECT_EQ(wallet().diamonds > before.diamonds, reachable);
+        EXPECT_EQ(seesText(message("key64", 10)), !reachable);
+    }
 }
 
 TEST_F(Gifts, AFinishedLevelGiftRowChangesNothing) {

@@ -50,6 +50,33 @@ TEST_F(Exploration, ARecruitFliesToTheGuardsWhileNoButtonAnswers) {
     EXPECT_TRUE(showing<GuardManageLayer>());
 }
 
+TEST_F(Exploration, ARecruitsNameStaysBetweenTheWordsAndTheMeadowOfHisClearing) {
+    // Of the clearing's width.
+    constexpr double WordsEnd = 0.33;
+    constexpr double MeadowBegins = 0.655;
+    struct Case {
+        std::string name;
+        bool shortened;
+    };
+    const std::vector<Case> cases{
+        {"Bram", false}, {"Osricperrypiers", false}, {"Osricperrypiersrobinoliveperry", true}};
+    visit();
+    for (const Case& recruit : cases) {
+        SCOPED_TRACE(recruit.name);
+        find<ProbePanel>()->showGuard({.type = 2, .name = recruit.name}, {}, [] {});
+        player.wait(0.1s).shoot("exploration-recruit-" + std::to_string(recruit.name.size()));
+        const Rect clearing = picturesOf("recruit_clearing.png").at(0)->worldBox();
+        const auto labels = findAll<Label>();
+        const auto name = std::ranges::find_if(
+            labels, [&](const Label* label) { return label->text().starts_with(recruit.name.substr(0, 4)); });
+        ASSERT_NE(name, labels.end());
+        EXPECT_EQ((*name)->text().ends_with("…"), recruit.shortened) << (*name)->text();
+        EXPECT_GE((*name)->worldBox().x, clearing.point(WordsEnd, 0).x);
+        EXPECT_LE((*name)->worldBox().right(), clearing.point(MeadowBegins, 0).x);
+        player.wait(3s);
+    }
+}
+
 TEST_F(Exploration, AFindWaitsUntilAPositionIsUnlockedOrEmptied) {
     save::setMoney(100000, 19);
     besiege(1, 3, 1);

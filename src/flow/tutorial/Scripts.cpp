@@ -36,6 +36,15 @@ enum Says {
     PutOutEveryFire,
     WaterFillsABarrel,
     WaterPassesWater,
+    TwoWaterBarrelsSideBySide,
+    FireNeedsTwoBarrels,
+    OneChainCarriesBoth,
+    FollowTheRow,
+    BothBarrelsPour,
+    WaterBarrelsBackToBack,
+    HousesLeftAndRight,
+    OneBarrelForEachHouse,
+    MindYourMoves,
 };
 
 // clang-format off
@@ -50,13 +59,14 @@ const Script rawRecruit1{.level = 1, .advance = {{step::FirstLevel, step::GaugeL
     {.after = 0.75s, .freeze = Freeze::BoardAndSound, .caption = {WaterPoursDown}, .holes = {{3, 0.9, 1, 2.2}}},
 }};
 
+/// Two barrels of water in one chain.
 const Script rawRecruit2{.level = 2, .shown = Shown::OnRetry, .subSteps = {
-    {.caption = {ThisIsWater}, .holes = {{1, 3, 2, 1}}},
-    {.caption = {HouseIsBurning}, .holes = {{5, 1.1, 1, 1.9}}},
-    {.caption = Caption::above(LinkOneColour), .holes = {{1, 3, 5, 1}, {5, 1, 1, 2}}},
-    {.caption = {.number = FollowTheHand, .side = Caption::Above, .arrow = false, .gap = 0.5},
+    {.caption = {TwoWaterBarrelsSideBySide}, .holes = {{1, 3, 2, 1}}},
+    {.caption = {FireNeedsTwoBarrels}, .holes = {{5, 1.1, 1, 1.9}}},
+    {.caption = Caption::above(OneChainCarriesBoth), .holes = {{1, 3, 5, 1}, {5, 1, 1, 2}}},
+    {.caption = {.number = FollowTheRow, .side = Caption::Above, .arrow = false, .gap = 0.5},
      .holes = {{1, 3, 5, 1}, {5, 1, 1, 2}}, .answer = Chain{{1, 3}, {{1.2s, {5, 3}}}}},
-    {.after = 0.8s, .freeze = Freeze::BoardAndSound, .caption = {WaterPoursDown}, .holes = {{5, 1.9, 1, 2.1}}},
+    {.after = 0.8s, .freeze = Freeze::BoardAndSound, .caption = {BothBarrelsPour}, .holes = {{5, 1.9, 1, 2.1}}},
 }};
 
 /// Corners.
@@ -83,13 +93,14 @@ const Script rawRecruit5{.level = 5, .subSteps = {
     {.after = 0.7s, .holes = {{4, 4, 3, 1}, {6, 1, 1, 3}}, .answer = Chain{{4, 4}, {{0.7s, {6, 4}}, {0.4s, {6, 3}}}}},
 }};
 
+/// Two barrels that part ways.
 const Script rawRecruit6{.level = 6, .shown = Shown::OnRetry, .subSteps = {
-    {.caption = {TwoWaterBarrels}, .holes = {{3, 4, 2, 1}}},
-    {.caption = {TwoHousesBurn}, .holes = {{1, 0.1, 1, 1.9}, {6, 0.1, 1, 1.9}}, .arrowAtEachHole = true,
+    {.caption = {WaterBarrelsBackToBack}, .holes = {{3, 4, 2, 1}}},
+    {.caption = {HousesLeftAndRight}, .holes = {{1, 0.1, 1, 1.9}, {6, 0.1, 1, 1.9}}, .arrowAtEachHole = true,
      .answer = Tap{20}},
-    {.caption = {PutOutEveryFire}, .holes = {{1, 0.1, 1, 1.9}, {6, 0.1, 1, 1.9}}, .arrowAtEachHole = true,
+    {.caption = {OneBarrelForEachHouse}, .holes = {{1, 0.1, 1, 1.9}, {6, 0.1, 1, 1.9}}, .arrowAtEachHole = true,
      .answer = Tap{20}},
-    {.caption = {MovesAreCounted}, .spot = Spot::MovesPanel, .answer = Tap{200}},
+    {.caption = {MindYourMoves}, .spot = Spot::MovesPanel, .answer = Tap{200}},
     {.holes = {{1, 2, 3, 1}, {3, 3, 1, 2}, {1, 0, 1, 2}}, .answer = Chain{{3, 4}, {{0.8s, {3, 2}}, {0.5s, {1, 2}}}}},
     {.after = 0.7s, .holes = {{4, 2, 3, 1}, {4, 3, 1, 2}, {6, 0, 1, 2}},
      .answer = Chain{{4, 4}, {{0.8s, {4, 2}}, {0.5s, {6, 2}}}}},

@@ -12,6 +12,8 @@ constexpr auto EmptyMap = "data_img_05_008_90_3.png";
 constexpr auto Clearing = "recruit_clearing.png";
 constexpr ButtonArt Place{"data_img_05_001.png", "data_img_05_001_2.png"};
 constexpr double BoardStretch = 1.1034694;
+/// Of the clearing's width, the middle between its words and its meadow, which a recruit's name may take.
+constexpr double NameShare = 0.3;
 
 double viewWidth() {
     return sizeOf(cityViewOf(1)).width * screen.artScale;
@@ -67,9 +69,10 @@ void ProbePanel::showCity(const rules::FoundCity& city) {
 
 void ProbePanel::showGuard(const store::Guard& guard, Point barracks, std::function<void()> onGone) {
     clear();
-    display_->add(picture(Clearing).at(board_->box().centre()));
+    const auto clearing = display_->add(picture(Clearing).at(board_->box().centre()));
     const auto knight = display_->add(picture(knightOf(guard.type)).at(board_->point(0.5, 0.58)));
-    const auto name = display_->add(words(guard.name, font::Name).anchor(anchor::Top).at(knight->point(0.5, -0.04)));
+    const auto name = display_->add(
+        guardName(guard.name, 1, NameShare * clearing->width()).anchor(anchor::Top).at(knight->point(0.5, -0.04)));
     name->run(sequence(delay(1s), removeSelf()));
     knight->run(sequence(delay(1s), easeSineOut(moveTo(1.4s, barracks)), fadeOut(0.4s), call(std::move(onGone)),
                          call([this] { showIdle(); })));

@@ -21,7 +21,6 @@ constexpr ButtonArt RightArrow{"data_img_02_02.png", "data_img_02_02_2.png"};
 constexpr ButtonArt UpgradeButton{"data_img_02_05.png", "data_img_02_05_2.png"};
 constexpr auto Font = "data/font/fonts1.fnt";
 constexpr auto FullyUpgraded = "info5";
-constexpr int FirstIllustration = 12;
 
 constexpr Size StripSize{620, 94};
 constexpr double StripCorner = 30;
@@ -42,10 +41,6 @@ Ref<Label> addStrip(Node& page, Point place, std::string_view sign) {
 }
 
 }  // namespace
-
-std::string illustrationOf(Upgrade upgrade) {
-    return fmt::format("data_img_02_{}.png", FirstIllustration + indexOf(upgrade));
-}
 
 UpgradePage::UpgradePage(Upgrade upgrade, const Handlers& handlers) : upgrade_(upgrade), panel_(add(picture(Panel))) {
     addHeader(handlers);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "shell/Upgrade.h"
+#include "ui/UpgradeArt.h"
 #include "ui/Widgets.h"
 
 namespace game {
 
 inline constexpr auto UpgradeTexts = "data/cFont/mFonts.xml";
-
-std::string illustrationOf(Upgrade upgrade);
 
 /// What one upgrade does now, what its next grade brings and costs, and the buttons to buy it and to turn the page.
 class UpgradePage : public Node {
