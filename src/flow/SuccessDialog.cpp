@@ -17,7 +17,7 @@ CityWin settleCityWin(const PlayDescriptor& game) {
 }
 
 Ref<SuccessDialog> SuccessDialog::ofCityPlay(SuccessDialogDelegate& delegate, CityWin win) {
-    if (auto* battle = std::get_if<BattleWin>(&win)) return make<BattleSuccess>(delegate, std::move(*battle));
+    if (auto* battle = std::get_if<BattleWin>(&win)) return make<BattleSuccess>(delegate, *battle);
     return make<TaskSuccess>(delegate, std::get<TaskWin>(std::move(win)), [&delegate] { delegate._backlevel(); });
 }
 

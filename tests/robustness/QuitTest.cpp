@@ -53,7 +53,8 @@ Files readFolder(const fs::path& folder) {
 std::string keptState(const Files& files) {
     std::string state = dumpSave();
     for (const auto& [name, bytes] : files) {
-        if (name != store::file().filename() && name != "analytics.log") state += name + ":\n" + bytes + "\n";
+        if (name == store::file().filename() || name == "analytics.log") continue;
+        state.append(name).append(":\n").append(bytes).append("\n");
     }
     return state;
 }

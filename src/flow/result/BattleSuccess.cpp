@@ -48,7 +48,7 @@ BattleWin settleBattleWin(const PlayDescriptor& game) {
     });
 }
 
-BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, BattleWin win) : SuccessDialog(delegate) {
+BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const BattleWin& win) : SuccessDialog(delegate) {
     const PlayDescriptor& game = win.game;
     const BattleLesson* due = lessonAt(win.lesson);
     const auto& team = win.team;
