@@ -1,6 +1,8 @@
 #include "play/PropButton.h"
 
+#include "board/Props.h"
 #include "flow/tutorial/NewbieGuideDelegate.h"
+#include "shell/GlobalSchedule.h"
 
 namespace game::play {
 namespace {
@@ -40,15 +42,23 @@ Draft<Sprite> floatingIcon(Prop prop, const BoardGeometry& geometry) {
     return sprite(iconOf(prop)).scale(1.2 * geometry.playScale).opacity(FloatingOpacity).z(depth::Banner);
 }
 
-PropButton::PropButton(Stage stage, Menu& menu, Prop prop, Then onUse, Then onBuy) : stage_(stage), prop_(prop) {
+PropButton::PropButton(Stage stage, Menu& menu, Prop prop, Then onUse, Then onBuy)
+    : stage_(stage), prop_(prop), locked_(!board::isUnlocked(prop, GlobalSchedule::highestLevelPassed())) {
     const PropArt& art = artOf(prop);
+    const Colour tint = locked_ ? art::LockedTint : Colour{};
     const Point corner(screen.centre.x + art.fromCentre * screen.artScale, screen.top - 10);
-    button_ = addFading(menu, button(Button, std::move(onUse)).at(corner).anchor(anchor::TopLeft).tag(art.tag));
-    addFading(stage.host, picture(art.icon).at(box().centre()).z(depth::Hud));
+    button_ =
+        addFading(menu, button(Button, std::move(onUse)).at(corner).anchor(anchor::TopLeft).tag(art.tag).tint(tint));
+    addFading(stage.host, picture(art.icon).at(box().centre()).z(depth::Hud).tint(tint));
     highlight_ = stage.host.add(picture(Highlight).at(box().centre()).z(depth::Highlight).hidden());
 
+    // A locked prop has a padlock where its count or its buy button would be, and a tap on either says when it opens.
     const Point beside = box().point(1.1, 0.3);
-    buyButton_ = addFading(menu, button(Buy, std::move(onBuy)).at(beside));
+    const auto buy =
+        locked_
+            ? button({art::Padlock}, std::move(onBuy)).scale(sizeOf(Buy.normal).height / sizeOf(art::Padlock).height)
+            : button(Buy, std::move(onBuy));
+    buyButton_ = addFading(menu, buy.at(beside));
     badge_ = addFading(stage.host, picture(art::Badge).at(beside).z(depth::Hud));
     count_ = addFading(stage.host, words(0, font::Count).at(beside).z(depth::Hud));
     refresh();
@@ -56,10 +66,11 @@ PropButton::PropButton(Stage stage, Menu& menu, Prop prop, Then onUse, Then onBu
 
 void PropButton::refresh() const {
     const int count = stage_.level.count(prop_);
+    const bool showsCount = count > 0 && !locked_;
     count_->setNumber(count);
-    count_->setVisible(count > 0);
-    badge_->setVisible(count > 0);
-    buyButton_->setVisible(count <= 0);
+    count_->setVisible(showsCount);
+    badge_->setVisible(showsCount);
+    buyButton_->setVisible(!showsCount);
 }
 
 void PropButton::setEnabled(bool enabled) const {

@@ -9,6 +9,7 @@ std::string_view iconOf(Prop prop);
 Draft<Sprite> floatingIcon(Prop prop, const BoardGeometry& geometry);
 
 /// A prop in the head-up display: its button, and beside it the count or, without any, the button that buys one.
+/// Before the prop opens, both are grey and a padlock stands beside them.
 class PropButton {
 public:
     PropButton(Stage stage, Menu& menu, Prop prop, Then onUse, Then onBuy);
@@ -29,6 +30,7 @@ public:
 private:
     Stage stage_;
     Prop prop_;
+    bool locked_;  ///< for the whole level, as no level is passed while it is played
     Ref<MenuItem> button_;
     Ref<MenuItem> buyButton_;
     Ref<Sprite> badge_;

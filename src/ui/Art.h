@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Geometry.h"
+
 // The pictures, fonts, dictionaries and sounds that several screens share.
 namespace game {
 
@@ -22,6 +24,8 @@ inline constexpr auto Strip = "data_img_14_06_06_030_090.png";
 inline constexpr auto SlimStrip = "data_img_14_06_06_005.png";
 inline constexpr auto GreenArrow = "arrow_right_green.png";
 inline constexpr auto Padlock = "data_img_94_04.png";
+/// What is still locked is greyed beside its padlock.
+inline constexpr engine::Colour LockedTint{150, 150, 150};
 inline constexpr auto Badge = "menu_6_2001_0321.png";
 inline constexpr auto Diamond = "data_img_02_35.png";
 inline constexpr auto Coin = "data_img_14_20_0lo.png";

@@ -4,6 +4,7 @@
 #include "engine/Errors.h"
 #include "flow/LevelLayer.h"
 #include "flow/RestartGame.h"
+#include "flow/start/BoosterRow.h"
 #include "flow/start/TeamRow.h"
 #include "shop/BuyDiamond.h"
 #include "support/Buttons.h"
@@ -31,6 +32,14 @@ protected:
         player.open(ScreenId::LevelMap);
         find<LevelLayer>()->spotlight().clear();
         return player.open(make<StartGame>(*find<LevelLayer>(), game)).wait(1s);
+    }
+
+    /// Those that stand on the boosters' plates while the boosters are locked.
+    static std::size_t boosterPadlocks() {
+        return std::ranges::count_if(find<BoosterRow>()->children(), [](const auto& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite && sprite->picture() == art::Padlock;
+        });
     }
 
     static std::vector<int> shownTeam() {
@@ -84,12 +93,16 @@ TEST_F(LevelStart, BoostersAreBoughtChosenAndUsedUp) {
     store::execute("update overProp set number = case id when 1 then 2 else 0 end");
     save::setMoney(0, 12);
     veteran(26);
-    begin({.targetId = 27}).tap(ColourBooster, 0, 0.5s);
+    begin({.targetId = 27}).shoot("start-boosters-locked");
+    EXPECT_EQ(boosterPadlocks(), Boosters.size());
+    player.tap(ColourBooster, 0, 0.5s);
     EXPECT_TRUE(seesText("level 28"));
     player.tap(buttons::Start);
     EXPECT_THAT(handedOver.back().boosters, ElementsAre(false, false, false));
 
-    begin({.targetId = 28}).tap(ColourBooster).tap(WaterBooster).shoot("start-boosters").tap(MovesBooster);
+    begin({.targetId = 28});
+    EXPECT_EQ(boosterPadlocks(), 0U);
+    player.tap(ColourBooster).tap(WaterBooster).shoot("start-boosters").tap(MovesBooster);
     EXPECT_TRUE(showing<BuyDiamond>());
     EXPECT_EQ(GlobalSchedule::diamonds(), 2);
     expectMoneyAgrees();

@@ -93,6 +93,8 @@ struct Way {
 struct Lock {
     int levelToPass;
     std::vector<Way> ways;
+    /// Whether it shows, on the screen that a way has opened, that it is locked.
+    std::function<bool()> looksLocked;
 };
 
 class LockedProps : public GameTest {
@@ -110,9 +112,19 @@ protected:
     }
 
     void reach(std::string_view button, std::size_t index) {
-        player.tap(button, index, 0.3s);
+        player.touch(button, index).wait(Player::Frame + 0.3s);
         listen();
         player.wait(Player::Settle);
+    }
+
+    /// The button beside the prop's own, which buys one or, while the prop is locked, shows a padlock.
+    static MenuItem& besideButton(Prop prop) {
+        const Point beside = picturesOf(buttons::UseProp).at(indexOf(prop))->worldBox().point(1.1, 0.3);
+        const auto distance = [beside](const MenuItem* item) {
+            const Point way = item->worldBox().centre() - beside;
+            return way.x * way.x + way.y * way.y;
+        };
+        return *std::ranges::min(findAll<MenuItem>(), {}, distance);
     }
 
     /// Arms the prop, uses it on a barrel and tells whether it was spent.
@@ -126,8 +138,14 @@ protected:
     }
 
     /// Taps the button, and if the purchase opens, buys one and uses it.
-    bool buy(Prop prop, std::string_view button) {
-        reach(button, indexOf(prop));
+    bool buy(Prop prop, std::optional<std::string_view> ownButton) {
+        if (ownButton) {
+            reach(*ownButton, indexOf(prop));
+        } else {
+            player.touch(besideButton(prop)).wait(Player::Frame + 0.3s);
+            listen();
+            player.wait(Player::Settle);
+        }
         if (!showing<BuyProp>()) return false;
         player.tap(art::Buy);
         EXPECT_EQ(playScreen().level().count(prop), 1);
@@ -141,26 +159,31 @@ protected:
         const auto inHand = [this](int count) { return [this, count](int passed) { begin(passed, count); }; };
         return {levelToPass,
                 {{"used", inHand(1), [this, prop] { return use(prop); }},
-                 {"bought", inHand(0), [this, prop] { return buy(prop, buttons::BuyProp); }},
-                 {"bought with its own button", inHand(0), [this, prop] { return buy(prop, buttons::UseProp); }}}};
+                 {"bought", inHand(0), [this, prop] { return buy(prop, std::nullopt); }},
+                 {"bought with its own button", inHand(0), [this, prop] { return buy(prop, buttons::UseProp); }}},
+                [prop] { return besideButton(prop).picture() == art::Padlock; }};
     }
 
     /// A screen of the bar, whose toast has the same words.
     Lock ownedCities() {
         const auto open = [this](int passed) { veteran(passed).open(ScreenId::LevelMap); };
-        return {24, {{"from the bar", open, [this] {
-                          player.tap(ScreenId::Cities, 0.3s);
-                          listen();
-                          player.wait(Player::Settle);
-                          return showing<SelectCityLayer>();
-                      }}}};
+        return {
+            24,
+            {{"from the bar", open,
+              [this] {
+                  player.tap(ScreenId::Cities, 0.3s);
+                  listen();
+                  player.wait(Player::Settle);
+                  return showing<SelectCityLayer>();
+              }}},
+            [] { return BaseLayer::current()->bottomBar().item(ScreenId::Cities).picture().ends_with("_locked.png"); }};
     }
 
     std::vector<std::string> told;
 };
 
 /// The words of the props' toast are the bar's: the level to pass.
-TEST_F(LockedProps, AreNeitherSoldNorUsedBeforeTheLevelThatTheirToastSaysToPass) {
+TEST_F(LockedProps, LookLockedAndAreNeitherSoldNorUsedBeforeTheLevelThatTheirToastSaysToPass) {
     // A save only ever passes more levels, so each lock is tried one level early first.
     for (const Lock& lock : {prop(Prop::Hammer, 14), prop(Prop::ColourChange, 19), ownedCities()}) {
         const std::string toast = fmt::format("Pass level {} to unlock this.", lock.levelToPass);
@@ -168,6 +191,7 @@ TEST_F(LockedProps, AreNeitherSoldNorUsedBeforeTheLevelThatTheirToastSaysToPass)
             SCOPED_TRACE(fmt::format("{}, {}, one level early", lock.levelToPass, way.name));
             save::setMoney(5000, 100);
             way.open(lock.levelToPass - 1);
+            EXPECT_TRUE(lock.looksLocked());
             told.clear();
             EXPECT_FALSE(way.reachFor());
             EXPECT_THAT(told, testing::ElementsAre(toast));
@@ -176,6 +200,7 @@ TEST_F(LockedProps, AreNeitherSoldNorUsedBeforeTheLevelThatTheirToastSaysToPass)
         for (const Way& way : lock.ways) {
             SCOPED_TRACE(fmt::format("{}, {}, once passed", lock.levelToPass, way.name));
             way.open(lock.levelToPass);
+            EXPECT_FALSE(lock.looksLocked());
             told.clear();
             EXPECT_TRUE(way.reachFor());
             EXPECT_THAT(told, testing::IsEmpty());

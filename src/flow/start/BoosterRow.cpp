@@ -12,6 +12,7 @@ constexpr auto TickedBox = "data_img_14_06_06_014.png";
 constexpr Size StripSize(596, 212);
 constexpr double StripCorner = 22;
 constexpr Size NumberRoom(80, 44);
+constexpr double LockScale = 0.45;
 
 constexpr std::array EmptyBoxes{"data_img_14_06_06_011.png", "data_img_14_06_06_010.png", "data_img_14_06_06_013.png"};
 
@@ -27,11 +28,18 @@ BoosterRow::BoosterRow(Point top, bool open, const std::function<void(Booster)>&
                                   .anchor(anchor::Top)
                                   .at(strip->point(0.5 + 0.32 * (index - 1), 0.945)));
         const auto plate = add(button({PlatePicture}, tap).anchor(anchor::Top).at(icon->point(0.5, 0)));
+        if (!open) {
+            // Before they open, a padlock stands in place of the box and the price, and a tap says when.
+            icon->setTint(art::LockedTint);
+            plate->setTint(art::LockedTint);
+            add(picture(art::Padlock).scale(LockScale).at(plate->point(0.5, 0.5)));
+            continue;
+        }
         const int price = rules::boosterPrice(booster).amount;
         plates_[index] = {add(picture(EmptyBoxes[index]).at(plate->point(0.5, 0.5))),
                           add(picture(PriceMark).at(plate->point(0.5, 0.5))),
                           add(words(price, font::Amount).anchor(anchor::Right).at(plate->point(0.89, 0.5)))};
-        if (open && GlobalSchedule::getForeverProp(booster) > 0) toggle(booster);
+        if (GlobalSchedule::getForeverProp(booster) > 0) toggle(booster);
     }
 }
 
