@@ -67,7 +67,10 @@ void BottomBar::addBadge(ScreenId id) {
     const Point place(item(id).point(0.752, 0).x,
                       board_->box().top() - 0.7 * sizeOf(art::Badge).height * screen.artScale);
     Node& bar = bottomScroll->container();
-    badges_[id] = {bar.add(picture(IdleBadge).scale(0.9).at(place)), bar.add(words(0, font::Count).at(place))};
+    // A locked screen has nothing waiting on it, and its padlock says so.
+    const bool open = isOpen(id);
+    badges_[id] = {bar.add(picture(IdleBadge).scale(0.9).at(place).visible(open)),
+                   bar.add(words(0, font::Count).at(place).visible(open))};
 }
 
 void BottomBar::setBadge(ScreenId id, int count) {

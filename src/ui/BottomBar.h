@@ -18,6 +18,7 @@ public:
     MenuItem& item(ScreenId id) const { return *items_.at(id); }
     /// Of the upgrades, the cities or the gifts.
     const Label& badge(ScreenId id) const { return *badges_.at(id).count; }
+    bool hasBadge(ScreenId id) const { return badges_.contains(id); }
     /// Only a count above 0 is red.
     void setBadge(ScreenId id, int count);
 

@@ -110,6 +110,10 @@ TEST_F(Shell, ABarButtonLooksLockedExactlyWhileATapOnItSaysWhenItOpens) {
             player.open(ScreenId::Settings);
             const MenuItem& button = BaseLayer::current()->bottomBar().item(id);
             const bool looksLocked = button.picture().ends_with("_locked.png");
+            if (BaseLayer::current()->bottomBar().hasBadge(id)) {
+                EXPECT_NE(looksLocked, BaseLayer::current()->bottomBar().badge(id).isVisible())
+                    << "nothing waits there";
+            }
             if (id == ScreenId::Exploration && highestPassed == 0) player.shoot("shell-bar-locked");
             player.tap(id);
             EXPECT_EQ(looksLocked, showing<SettingLayer>()) << button.picture();
