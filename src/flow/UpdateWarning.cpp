@@ -32,11 +32,14 @@ UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
 
     const auto grades = rules::newlyUnlockedGrades(level);
     double linesUp = static_cast<double>(std::ssize(grades) - 1) / 2;
+    const Node* hammers = nullptr;
     for (const store::UnlockedGrade& unlocked : grades) {
         const auto line = add(words(wording(unlocked), font::Message).scale(1.4));
         line->setPosition(inset->position() + Point(0, linesUp-- * LineSpacing * line->height()));
-        if (unlocked.upgrade == Upgrade::StartHammers && isAtStep(step::UpgradeNotice)) explain(*line);
+        if (unlocked.upgrade == Upgrade::StartHammers) hammers = line.get();
     }
+    // Once every line is there, so that the caption keeps clear of them all.
+    if (hammers && isAtStep(step::UpgradeNotice)) explain(*hammers);
 }
 
 void UpdateWarning::explain(const Node& line) {
