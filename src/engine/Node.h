@@ -81,6 +81,8 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
     /// Whether it and all above it are visible.
     bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+    bool clipsChildren() const { return clipsChildren_; }
+    bool fadesChildren() const { return fadesChildren_; }
     /// 0 to 255. Children fade with it, except those of a colour layer.
     int opacity() const { return opacity_; }
     void setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, Opaque); }

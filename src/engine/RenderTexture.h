@@ -12,12 +12,15 @@ public:
 
     /// Fills the whole sheet anew.
     void clear(Colour colour);
-    /// The erasing stamp.
-    void erase(const Rect& hole);
-    /// What was erased since the last `clear`.
+    /// The erasing stamp. Corners rounded by a radius keep what lies outside their arcs, in steps of one unit.
+    void erase(const Rect& hole, double cornerRadius = 0);
+    /// What was erased since the last `clear`, each as its bounding box.
     const std::vector<Rect>& holes() const { return holes_; }
+    /// Whether the sheet is still there at this point of its own coordinates.
+    bool covers(Point point) const;
 
 private:
+    void cut(const Rect& hole);
     void draw(const Canvas& canvas) const override;
 
     std::vector<Rect> pieces_;

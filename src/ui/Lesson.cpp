@@ -7,6 +7,14 @@ namespace {
 
 constexpr int BeforeAllOthers = -1000;
 
+void showOn(Spotlight& spotlight, const Rect& target, const Caption& caption) {
+    spotlight.showTarget(target, caption);
+}
+
+void showOn(Spotlight& spotlight, const Node* target, const Caption& caption) {
+    spotlight.showTarget(*target, caption);
+}
+
 }  // namespace
 
 Lesson::Lesson(CommonLayer& owner, double hintHeight) : owner_(owner), hintHeight_(hintHeight) {
@@ -35,8 +43,7 @@ void Lesson::show(const Step& step) {
     if (step.button) return demand(*step.button, step.caption);
     hold();
     Spotlight& spotlight = owner_.spotlight();
-    const auto* node = std::get_if<const Node*>(&step.target);
-    spotlight.showTarget(node ? spotlight.holeOver(**node) : std::get<Rect>(step.target), step.caption);
+    std::visit([&](const auto& target) { showOn(spotlight, target, step.caption); }, step.target);
     spotlight.clickContiniu(hintHeight_);
     awaitsTap_ = true;
 }

@@ -1,5 +1,10 @@
 #include "ui/Spotlight.h"
 
+#include <array>
+#include <tuple>
+
+#include "engine/Label.h"
+
 namespace game {
 namespace {
 
@@ -13,6 +18,13 @@ constexpr Size TextMargins(60, 36);
 constexpr double EdgeGap = 5;
 constexpr double ArrowBob = 20;
 constexpr double HintMargin = 50;
+/// Our buttons' corners are rounded by this much of their height, and no box's by more than `MostRounding` points.
+constexpr double ButtonRounding = 0.3;
+constexpr double MostRounding = 40;
+/// The sizes that a bubble may shrink to, in turn, to find room.
+constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
+/// How far a bubble moves at a time, in its heights, when there is no room next to the hole.
+constexpr double FurtherStep = 0.25;
 
 double bubbleMiddle(Placement placement, const Rect& hole, double width) {
     const double leftmost = screen.left + EdgeGap + width / 2;
@@ -33,6 +45,38 @@ Caption::Side sideWithRoom(Caption::Side wanted, const Rect& hole, double needed
     return below > above ? Caption::Below : Caption::Above;
 }
 
+double cornerRadius(Outline outline, const Rect& box) {
+    const double shorter = std::min(box.width, box.height);
+    switch (outline) {
+        case Outline::Box: return 0;
+        case Outline::Rounded: return std::min(shorter * ButtonRounding, MostRounding * screen.artScale);
+        case Outline::Round: break;
+    }
+    return shorter / 2;
+}
+
+int countOverlaps(const Rect& box, const std::vector<Rect>& others) {
+    return static_cast<int>(std::ranges::count_if(others, [&](const Rect& other) { return box.overlaps(other); }));
+}
+
+/// Whether a node's opacity hides it for good: a node that is fading in soon shows.
+bool isFaded(const Node& node) {
+    return node.opacity() == 0 && !node.hasActions();
+}
+
+/// The words that show below `node`, or are fading in, each as the part of its box on the screen that no clipping
+/// hides. A node's opacity hides its children only where it fades them.
+void collectWords(const Node& node, const Node& except, const Rect& clip, std::vector<Rect>& words) {
+    if (&node == &except || !node.isVisible()) return;
+    const auto* word = dynamic_cast<const Label*>(&node);
+    if (word && !word->text().empty() && !isFaded(*word)) {
+        if (const Rect seen = word->worldBox().intersection(clip); !seen.empty()) words.push_back(seen);
+    }
+    if (node.fadesChildren() && isFaded(node)) return;
+    const Rect inner = node.clipsChildren() ? clip.intersection(node.worldBox()) : clip;
+    for (const auto& child : node.children()) collectWords(*child, except, inner, words);
+}
+
 Draft<Label> captionText(int number, Size bubble) {
     const Size room(bubble.width - TextMargins.width, bubble.height - TextMargins.height);
     const std::string wording = text(texts::Captions, "key" + std::to_string(number));
@@ -47,23 +91,135 @@ Spotlight::Spotlight()
     setZ(Z);
 }
 
-void Spotlight::showTarget(const Rect& hole, const Caption& caption) {
-    removeChildTarget();
-    drawTarget(hole);
-    const auto bubble = showBubble(caption, {});
-    const double gap = caption.gap * sizeOf(Arrow).width;
-    const double reach = gap + bubble->height();
-    const auto side = sideWithRoom(caption.side, hole, reach);
-    const double top = side == Caption::Below ? hole.y - gap : hole.top() + reach;
-    bubble->setPosition({bubbleMiddle(caption.placement, hole, bubble->width()),
-                         std::min(std::max(top, screen.bottom + bubble->height()), screen.top)});
-    if (!caption.arrow) return;
-    showArrow({hole.centre().x, side == Caption::Below ? bubble->box().top() : bubble->box().y}, side);
+/// One way to lay a bubble and its arrow out, and how much of what must stay in view it would cover.
+struct Spotlight::Layout {
+    /// What the bubble and the arrow would cover, the worst first.
+    using Cost = std::tuple<bool, int, int, bool>;
+
+    Caption::Side side;
+    double size;
+    Rect bubble;
+    Point arrowTail;
+    bool arrowIsClear;
+    Cost covered;
+};
+
+void Spotlight::showTarget(const Node& target, const Caption& caption) {
+    const Rect hole = holeOver(target);
+    Caption aboutItsPanel = caption;
+    if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
+    showTarget(hole, aboutItsPanel, cornerRadius(caption.outline, hole));
+    target_ = target.weak_from_this();
 }
 
-void Spotlight::drawTarget(const Rect& hole, bool clear) {
+void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius) {
+    showTarget(hole, caption, cornerRadius, {});
+}
+
+void Spotlight::showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles) {
+    showTarget(hole, caption, 0, moreHoles);
+}
+
+void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius,
+                           std::span<const Rect> moreHoles) {
+    removeChildTarget();
+    target_.reset();
+    const Node* panel = caption.about ? caption.about : parent();
+    panel_ = panel ? panel->weak_from_this() : std::weak_ptr<const Node>();
+    drawTarget(hole, true, cornerRadius);
+    for (const Rect& more : moreHoles) drawTarget(more, false);
+    const auto bubble = showBubble(caption, {});
+    const Layout layout = bestLayout(hole, caption, bubble->box().size());
+    bubble->setScale(bubble->scaleX() * layout.size);
+    bubble->setPosition(layout.bubble.point(0.5, 1));
+    if (caption.arrow && layout.arrowIsClear) showArrow(layout.arrowTail, layout.side);
+}
+
+/// The heights at which a bubble's top may stand on one side of the hole: next to it, or else further off, a step at a
+/// time, for as long as the bubble stays on the screen.
+std::vector<double> bubbleTops(double nearest, Caption::Side side, double height, bool further) {
+    const auto onScreen = [&](double top) { return top - height >= screen.bottom && top <= screen.top; };
+    const auto clamped = [&](double top) { return std::min(std::max(top, screen.bottom + height), screen.top); };
+    if (!further) return {clamped(nearest)};
+    const double step = (side == Caption::Below ? -height : height) * FurtherStep;
+    std::vector<double> tops;
+    for (double top = nearest + step; onScreen(top); top += step) tops.push_back(top);
+    return tops;
+}
+
+/// The places to try, the most wanted first: next to the hole on either side, at the caption's place across the
+/// screen and then at either edge, at each size in turn; then the same further from the hole.
+std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Caption& caption, Size bubble) const {
+    // The arrow's tip reaches the hole's edge only at the top of its bob.
+    const double gap = caption.gap * sizeOf(Arrow).width + (caption.arrow ? ArrowBob : 0);
+    std::vector<Layout> found;
+    for (const bool further : {false, true}) {
+        for (const double size : BubbleSizes) {
+            const Size shown(bubble.width * size, bubble.height * size);
+            const auto first = sideWithRoom(caption.side, hole, gap + shown.height);
+            for (const auto side : {first, first == Caption::Below ? Caption::Above : Caption::Below}) {
+                const double nearest = side == Caption::Below ? hole.y - gap : hole.top() + gap + shown.height;
+                // Next to the hole the arrow stands on the bubble; further off, it keeps near the hole.
+                const double arrowAt = side == Caption::Below ? hole.y - gap : hole.top() + gap;
+                for (const double top : bubbleTops(nearest, side, shown.height, further)) {
+                    for (const Placement across : {caption.placement, Placement::LeftEdge, Placement::RightEdge}) {
+                        const Rect box({bubbleMiddle(across, hole, shown.width) - shown.width / 2, top - shown.height},
+                                       shown);
+                        const double tail =
+                            side == Caption::Below ? std::max(box.top(), arrowAt) : std::min(box.y, arrowAt);
+                        found.push_back({side, size, box, {hole.centre().x, tail}, true, {}});
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
+/// The first layout that covers nothing; else the one that covers least.
+Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption, Size bubble) const {
+    const std::vector<Rect> words = parent() ? keptInView(*parent()) : std::vector<Rect>();
+    const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
+    const double thickness = sizeOf(Arrow).height;
+    std::optional<Layout> best;
+    for (Layout layout : layouts(hole, caption, bubble)) {
+        const double from = layout.side == Caption::Below ? layout.arrowTail.y : hole.top();
+        const double to = layout.side == Caption::Below ? hole.y : layout.arrowTail.y;
+        const Rect shaft(hole.centre().x - thickness / 2, from, thickness, to - from);
+        layout.arrowIsClear =
+            !caption.arrow || (shaft.height > 0 && countOverlaps(shaft, words) + countOverlaps(shaft, holes()) == 0);
+        // Covering the hole costs most, then a word of the panel spoken of, then any other word, and least of all
+        // going without the arrow.
+        const Rect& box = layout.bubble;
+        layout.covered = {countOverlaps(box, holes()) > 0, countOverlaps(box, spokenOf), countOverlaps(box, words),
+                          !layout.arrowIsClear};
+        if (layout.covered == Layout::Cost{}) return layout;
+        if (!best || layout.covered < best->covered) best = layout;
+    }
+    return *best;
+}
+
+std::vector<Rect> Spotlight::keptInView(const Node& panel) const {
+    const Rect whole({screen.left, screen.bottom}, screen.size);
+    std::vector<Rect> seen;
+    collectWords(panel, *this, whole, seen);
+    for (const auto& spared : spared_) {
+        if (const auto node = spared.lock(); node && node->isShown()) seen.push_back(node->worldBox());
+    }
+    std::vector<Rect> boxes;
+    for (const Rect& box : seen) {
+        if (box.overlaps(whole)) boxes.push_back(ownBox(box));
+    }
+    return boxes;
+}
+
+void Spotlight::drawTarget(const Rect& hole, bool clear, double cornerRadius) {
     if (clear) targetTexture->clear(Darkness);
-    targetTexture->erase(hole);
+    targetTexture->erase(hole, cornerRadius);
+}
+
+bool Spotlight::darkens(Point point) const {
+    return targetTexture->covers(point);
 }
 
 Ref<Sprite> Spotlight::showBubble(const Caption& caption, Point top) {
@@ -85,24 +241,39 @@ void Spotlight::showArrow(Point tail, Caption::Side side) {
 }
 
 void Spotlight::addArrow(double x) {
+    if (targetArrows.empty()) return;
     placeArrow({x, targetArrows.front()->y()}, targetArrows.front()->rotation());
 }
 
+/// It bobs towards what it points at.
 void Spotlight::placeArrow(Point tail, double rotation) {
     const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotation);
     targetArrows.push_back(add(arrow.z(AboveBubble)));
-    arrow->run(repeatForever(sequence(moveBy(0.4s, {0, ArrowBob}), moveBy(0.4s, {0, -ArrowBob}))));
+    const Point bob(0, rotation > 0 ? ArrowBob : -ArrowBob);
+    arrow->run(repeatForever(sequence(moveBy(0.4s, bob), moveBy(0.4s, Point() - bob))));
 }
 
 void Spotlight::clickContiniu(double height, HintPulse pulse) {
-    const Point corner(screen.right - HintMargin, screen.bottom + height);
+    const double right = screen.right - HintMargin;
+    std::vector<Point> places{{right, screen.bottom + height}};
+    std::vector<Rect> lit(holes());
+    if (bubble_) {
+        const Rect bubble = bubble_->box();
+        lit.push_back(bubble);
+        places.emplace_back(right, bubble.y - EdgeGap - hint_->height());
+        places.emplace_back(right, bubble.top() + EdgeGap);
+    }
+    // Better on a word than on what the step shows.
+    const std::vector<Rect> words = parent() ? keptInView(*parent()) : std::vector<Rect>();
+    const auto covered = [&](Point place) {
+        hint_->setPosition(place);
+        const Rect box = hint_->box();
+        const bool onScreen = box.y >= screen.bottom && box.top() <= screen.top;
+        return countOverlaps(box, words) + (countOverlaps(box, lit) + !onScreen) * (int(words.size()) + 1);
+    };
     hint_->stopAllActions();
     hint_->setVisible(true);
-    hint_->setPosition(corner);
-    if (bubble_ && bubble_->box().overlaps(hint_->box())) {
-        const double under = bubble_->box().y - EdgeGap - hint_->height();
-        hint_->setPosition({corner.x, under >= screen.bottom ? under : bubble_->box().top() + EdgeGap});
-    }
+    hint_->setPosition(std::ranges::min(places, {}, covered));
     hint_->setOpacity(0);
     hint_->run(repeatForever(sequence(delay(0.5s), fadeTo(pulse.rise, Opaque), fadeTo(1.4s, pulse.faintest))));
 }
@@ -135,8 +306,11 @@ void Spotlight::removeArrows() {
 }
 
 Rect Spotlight::holeOver(const Node& target) const {
-    const Rect box = target.worldBox();
-    return {worldTransform().invert(box.origin()), box.size()};
+    return ownBox(target.worldBox());
+}
+
+Rect Spotlight::ownBox(const Rect& onScreen) const {
+    return {worldTransform().invert(onScreen.origin()), onScreen.size()};
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/RenderTexture.h"
 #include "ui/Widgets.h"
 
@@ -7,6 +9,13 @@ namespace game {
 
 /// Where a caption's bubble stands across the screen.
 enum class Placement { LeftEdge, AtHole, RightEdge, Centre };
+
+/// The shape of a node that a hole is cut around, as our art draws it.
+enum class Outline {
+    Box,
+    Rounded,  ///< as our buttons, plates and cards are
+    Round,    ///< a disc, or a bar with round ends
+};
 
 /// What a tutorial step says, and where.
 struct Caption {
@@ -19,7 +28,11 @@ struct Caption {
     Placement placement = Placement::Centre;
     double scale = 1;
     bool arrow = true;
-    double gap = 1;  ///< between the hole and the bubble, in lengths of the arrow
+    double gap = 1;                      ///< between the hole and the bubble, in lengths of the arrow
+    Outline outline = Outline::Rounded;  ///< of a node pointed at; a rectangle's hole is cut square
+    /// The panel that the caption speaks of, whose words it must leave in view; by default the target's parent, or
+    /// else the whole owner. Other words it covers only where nothing else has room.
+    const Node* about = nullptr;
 
     static Caption above(int number) { return {number, {}, Above}; }
 };
@@ -38,9 +51,12 @@ public:
 
     Spotlight();
 
-    /// One whole step, in place of the last.
-    void showTarget(const Rect& hole, const Caption& caption);
-    void showTarget(const Node& target, const Caption& caption) { showTarget(holeOver(target), caption); }
+    /// One whole step, in place of the last. The bubble takes the side, and if need be the size, at which it covers
+    /// neither the hole nor any words of the owner, and the arrow is left out rather than laid over words.
+    void showTarget(const Rect& hole, const Caption& caption, double cornerRadius = 0);
+    /// The same with more holes, which the caption leaves in view too.
+    void showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
+    void showTarget(const Node& target, const Caption& caption);
     /// The same for a plain caption, below or (`showTargetx`) above the hole.
     void showTarget(const auto& target, int caption) { showTarget(target, Caption{caption}); }
     void showTargetx(const auto& target, int caption) {
@@ -48,15 +64,18 @@ public:
     }
 
     /// Cuts a hole: into fresh darkness, or as one more.
-    void drawTarget(const Rect& hole, bool clear = true);
+    void drawTarget(const Rect& hole, bool clear = true, double cornerRadius = 0);
     /// Only the bubble, with the middle of its top edge at `top`, in place of any other.
     Ref<Sprite> showBubble(const Caption& caption, Point top);
     /// Only the arrow, bobbing, with its tail at `tail`; it points away from a bubble on that side of the hole.
     void showArrow(Point tail, Caption::Side side);
-    /// One more arrow, level with the one that was just shown.
+    /// One more arrow, level with the one that was just shown; none if that was left out.
     void addArrow(double x);
-    /// Shows the blinking hint that a tap goes on, at the right and this high, or clear of a bubble that is there.
+    /// Shows the blinking hint that a tap goes on, at the right and this high, or else beside the bubble where it
+    /// covers no hole, word or spared node.
     void clickContiniu(double height, HintPulse pulse = {});
+    /// Captions and hints leave this in view, as they do every word.
+    void spare(const Node& node) { spared_.push_back(node.weak_from_this()); }
 
     /// Lifts the darkness.
     void clearTarget();
@@ -68,12 +87,25 @@ public:
     /// The box of a node anywhere below the owner.
     Rect holeOver(const Node& target) const;
     const std::vector<Rect>& holes() const { return targetTexture->holes(); }
+    /// Whether the darkness lies on this point of the owner.
+    bool darkens(Point point) const;
+    /// What the step points at, if it is a node and still there.
+    Ref<const Node> target() const { return target_.lock(); }
+    /// The panel whose words the step leaves in view, if it is still there.
+    Ref<const Node> panel() const { return panel_.lock(); }
+    /// The boxes of the words below `panel`, and of what is spared, that show on the screen.
+    std::vector<Rect> keptInView(const Node& panel) const;
     /// Null while no caption shows.
     const Ref<Sprite>& bubble() const { return bubble_; }
     /// The number of the caption that shows; 0 for none, or a picture.
     int caption() const { return caption_; }
 
 private:
+    struct Layout;
+    std::vector<Layout> layouts(const Rect& hole, const Caption& caption, Size bubble) const;
+    Layout bestLayout(const Rect& hole, const Caption& caption, Size bubble) const;
+    void showTarget(const Rect& hole, const Caption& caption, double cornerRadius, std::span<const Rect> moreHoles);
+    Rect ownBox(const Rect& onScreen) const;
     void removeBubble();
     void placeArrow(Point tail, double rotation);
     void removeArrows();
@@ -83,6 +115,9 @@ private:
     Ref<Sprite> hint_;
     Ref<Sprite> bubble_;
     int caption_ = 0;
+    std::weak_ptr<const Node> target_;
+    std::weak_ptr<const Node> panel_;
+    std::vector<std::weak_ptr<const Node>> spared_;
 };
 
 }  // namespace game

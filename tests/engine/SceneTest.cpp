@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/Label.h"
 #include "engine/RenderTexture.h"
 #include "engine/Stage.h"
@@ -91,6 +93,20 @@ TEST_F(Scenes, OverlappingStampsEraseExactlyWhatTheyCover) {
     double area = 0;
     for (const Quad& quad : quads()) area += quad.size.width * quad.size.height;
     EXPECT_EQ(area, 100 * 100 - 40 * 40 - 70 * 40 + 20 * 20);
+}
+
+TEST_F(Scenes, ARoundedStampLeavesItsCornersOutsideTheArc) {
+    const auto sheet = scene->add(make<RenderTexture>(Size(100, 100)));
+    sheet->clear(black(128));
+    sheet->erase({10, 10, 40, 40});
+    sheet->erase({40, 20, 40, 20}, 10);  // its left corners lie in the first hole, which stays clear
+    double area = 0;
+    for (const Quad& quad : quads()) area += quad.size.width * quad.size.height;
+    const double outsideArcs = 4 * (10 * 10 - std::numbers::pi * 10 * 10 / 4);
+    EXPECT_NEAR(area, 100 * 100 - 40 * 40 - 30 * 20 + outsideArcs / 2, 2);
+    EXPECT_TRUE(sheet->covers({79.5, 20.5}));
+    EXPECT_FALSE(sheet->covers({76, 24}));
+    EXPECT_FALSE(sheet->covers({40.5, 20.5}));
 }
 
 TEST_F(Scenes, ALabelWrapsBetweenWords) {

@@ -46,8 +46,116 @@ void expectNothingHidden(const Spotlight& spotlight) {
     }
 }
 
+/// Half the arrow's bob, up and down.
+constexpr double ArrowBob = 20;
+constexpr auto Arrow = "arrow.png";
+
+/// A box on the screen in the spotlight's coordinates.
+Rect inSpotlight(const Spotlight& spotlight, const Rect& onScreen) {
+    return {spotlight.worldTransform().invert(onScreen.origin()), onScreen.size()};
+}
+
+/// Where a node draws on the screen, turned as it is.
+Rect drawnBox(const Node& node) {
+    const Transform onScreen = node.worldTransform();
+    const Rect inside = node.inside();
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Point corner : {inside.point(0, 0), inside.point(1, 0), inside.point(0, 1), inside.point(1, 1)}) {
+        const Point seen = onScreen.apply(corner);
+        left = std::min(left, seen.x), right = std::max(right, seen.x);
+        bottom = std::min(bottom, seen.y), top = std::max(top, seen.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// Where an arrow may be at any moment of its bob, on the screen: as far back as the bob, and forward as far, but not
+/// past the edge of the hole that it points at.
+Rect arrowReach(const Sprite& arrow, const Spotlight& spotlight) {
+    const Rect box = drawnBox(arrow);
+    const bool pointsUp = arrow.rotation() > 0;
+    double low = box.y - ArrowBob;
+    double high = box.top() + ArrowBob;
+    for (const Rect& hole : spotlight.holes()) {
+        const Rect seen = spotlight.worldTransform().apply(hole);
+        if (box.centre().x < seen.x || box.centre().x > seen.right()) continue;
+        if (pointsUp && seen.y >= box.y) high = std::min(high, seen.y);
+        if (!pointsUp && seen.top() <= box.top()) low = std::max(low, seen.top());
+    }
+    return {box.x, low, box.width, high - low};
+}
+
+struct Word {
+    std::string text;
+    Rect box;
+};
+
+/// The part of a node's box that the player sees: what no node above it clips away.
+Rect seenBox(const Node& node) {
+    Rect box = node.worldBox();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->clipsChildren()) box = box.intersection(above->worldBox());
+    }
+    return box;
+}
+
+/// The words shown below `panel`, but for the caption's own.
+std::vector<Word> wordsWithin(const Node& panel, const Spotlight& spotlight) {
+    std::vector<Word> words;
+    for (const Label* word : findAll<Label>()) {
+        if (!word->isWithin(panel) || word->isWithin(spotlight) || word->text().empty() || word->opacity() == 0)
+            continue;
+        if (const Rect seen = seenBox(*word); !seen.empty()) {
+            words.push_back({word->text(), inSpotlight(spotlight, seen)});
+        }
+    }
+    return words;
+}
+
+std::string where(const Rect& box) {
+    return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", box.x, box.y, box.width, box.height);
+}
+
+/// The hole lets the whole target be seen, the arrow lies on no word of the owner, and neither the bubble nor the
+/// hint covers the target or a word of the panel that it stands in.
+void expectWordsInView(const Spotlight& spotlight) {
+    const auto target = spotlight.target();
+    const auto spokenOf = spotlight.panel();
+    const Node* panel = spokenOf ? spokenOf.get() : spotlight.parent();
+    std::vector<Rect> covers;
+    if (spotlight.bubble()) covers.push_back(spotlight.bubble()->box());
+    for (const auto* hint : picturesOf(TapHint)) covers.push_back(spotlight.holeOver(*hint));
+    if (target) {
+        const Rect box = spotlight.holeOver(*target).grown(-1);
+        for (const Point point :
+             {box.centre(), box.point(0, 0.5), box.point(1, 0.5), box.point(0.5, 0), box.point(0.5, 1)}) {
+            EXPECT_FALSE(spotlight.darkens(point))
+                << "the darkness lies on the target at " << point.x << ", " << point.y;
+        }
+        for (const Rect& cover : covers) EXPECT_FALSE(cover.overlaps(box)) << "the target lies under the caption";
+    }
+    for (const Rect& cover : covers) {
+        for (const Word& word : wordsWithin(*panel, spotlight)) {
+            EXPECT_FALSE(cover.overlaps(word.box))
+                << "\"" << word.text << "\" " << where(word.box) << " lies under " << where(cover);
+        }
+    }
+    const std::vector<Word> ownersWords = wordsWithin(*spotlight.parent(), spotlight);
+    for (const auto& child : spotlight.children()) {
+        const auto* arrow = dynamic_cast<const Sprite*>(child.get());
+        if (!arrow || arrow->picture() != Arrow || !arrow->isShown()) continue;
+        const Rect reach = inSpotlight(spotlight, arrowReach(*arrow, spotlight));
+        for (const Word& word : ownersWords) {
+            EXPECT_FALSE(reach.overlaps(word.box))
+                << "the arrow " << where(reach) << " lies on \"" << word.text << "\" " << where(word.box);
+        }
+    }
+}
+
 class Tutorial : public GameTest {
 protected:
+    Tutorial() = default;
+    Tutorial(int width, int height) : GameTest(width, height) {}
+
     /// Puts a step that is new into the gallery, and checks how it lies.
     void inspect(const Spotlight& spotlight) {
         const Point hole = spotlight.holes().front().origin();
@@ -55,21 +163,39 @@ protected:
         const int level = onBoard ? playScreen().descriptor().targetId : 0;
         if (!seen_.emplace(spotlight.caption(), level, hole.x, hole.y).second) return;
 
-        const std::string name = fmt::format("tutorial-{:03}-caption-{}", seen_.size(), spotlight.caption());
+        const std::string name = fmt::format("tutorial-{}{:03}-caption-{}", shape_, seen_.size(), spotlight.caption());
         SCOPED_TRACE(name);
         player.shoot(name);
         expectNothingHidden(spotlight);
+        expectWordsInView(spotlight);
         captionsSeen.insert(fmt::format("key{}", spotlight.caption()));
     }
 
     Newcomer newcomer{player};
     std::set<std::string> captionsSeen;
+    /// Before the names of its pictures, but for the phone's.
+    std::string shape_;
 
 private:
     std::set<std::tuple<int, int, int, int>> seen_;
 };
 
-TEST_F(Tutorial, LeadsFromTheFirstStartToItsEndThroughEveryCaption) {
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+constexpr Shape Phone{"phone", 720, 1280};
+
+class EveryCaption : public Tutorial, public testing::WithParamInterface<Shape> {
+protected:
+    EveryCaption() : Tutorial(GetParam().width, GetParam().height) {
+        if (GetParam().width != Phone.width) shape_ = GetParam().name + std::string("-");
+    }
+};
+
+TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
     // A lost puzzle shows its solution.
     newcomer.blunders = [](const PlayDescriptor& game) {
@@ -86,6 +212,9 @@ TEST_F(Tutorial, LeadsFromTheFirstStartToItsEndThroughEveryCaption) {
     const auto captions = Dictionary::load(player.machine.assetFolder / texts::Captions);
     for (const auto& [key, wording] : captions.entries()) EXPECT_TRUE(captionsSeen.contains(key)) << wording;
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryCaption, testing::Values(Phone, Shape{"tablet", 768, 1024}),
+                         [](const auto& shape) { return shape.param.name; });
 
 TEST_F(Tutorial, ReachesItsEndThoughTheGameIsQuitAtEveryStoredStep) {
     const auto progress = [] { return std::pair(storedSteps(), GlobalSchedule::highestLevelPassed()); };

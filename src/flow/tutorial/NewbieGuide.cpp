@@ -194,15 +194,15 @@ std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
 void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
     Spotlight& spotlight = host_.spotlight();
     caption.scale = scale_ / screen.artScale;
+    const auto moreHoles = std::span(holes).subspan(1);
     if (caption.number > 0) {
-        spotlight.showTarget(holes.front(), caption);
+        spotlight.showTarget(holes.front(), caption, moreHoles);
     } else {
         spotlight.drawTarget(holes.front());
+        for (const Rect& hole : moreHoles) spotlight.drawTarget(hole, false);
     }
-    for (const Rect& hole : std::span(holes).subspan(1)) {
-        spotlight.drawTarget(hole, false);
-        if (current().arrowAtEachHole) spotlight.addArrow(hole.centre().x);
-    }
+    if (!current().arrowAtEachHole) return;
+    for (const Rect& hole : moreHoles) spotlight.addArrow(hole.centre().x);
 }
 
 /// False if the player has none, or can't use it yet.

@@ -87,8 +87,15 @@ void ListTech::closeCallBack() {
 void ListTech::rawRecruit1() {
     Rect entry = spotlight().holeOver(*firstSkill_);
     entry.x = screen.centre.x - entry.width / 2;  // The page is still sliding in.
-    lesson_->play(
-        {{entry, {SkillsAtWork}}, {entry, {AnEntry}}, {entry, {SkillGrades}}, askFor(*closeButton_, {TapClose})});
+    // The captions speak of the first entry; the rest of the list may lie under them. The bubble stands right by the
+    // entry, which needs no arrow, and one laid out while the words still slide would end on them.
+    const auto aboutTheEntry = [this](int caption) {
+        return Caption{.number = caption, .arrow = false, .about = firstSkill_.get()};
+    };
+    lesson_->play({{entry, aboutTheEntry(SkillsAtWork)},
+                   {entry, aboutTheEntry(AnEntry)},
+                   {entry, aboutTheEntry(SkillGrades)},
+                   askFor(*closeButton_, {TapClose})});
 }
 
 }  // namespace game
