@@ -17,6 +17,9 @@ constexpr double TextScale = 1.2;
 constexpr Size TextMargins(60, 36);
 constexpr double EdgeGap = 5;
 constexpr double ArrowBob = 20;
+/// How far the arrow's tip may reach into its hole at the top of its bob, and its tail into the bubble.
+constexpr double ArrowOverlap = 4;
+constexpr double TailInBubble = 16;
 constexpr double HintMargin = 50;
 /// Our buttons' corners are rounded by this much of their height, and no box's by more than `MostRounding` points.
 constexpr double ButtonRounding = 0.3;
@@ -165,8 +168,9 @@ std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Captio
                     for (const Placement across : {caption.placement, Placement::LeftEdge, Placement::RightEdge}) {
                         const Rect box({bubbleMiddle(across, hole, shown.width) - shown.width / 2, top - shown.height},
                                        shown);
-                        const double tail =
-                            side == Caption::Below ? std::max(box.top(), arrowAt) : std::min(box.y, arrowAt);
+                        // Where the bubble comes too near, the arrow's tail may start a little inside its edge.
+                        const double tail = side == Caption::Below ? std::max(box.top() - TailInBubble, arrowAt)
+                                                                   : std::min(box.y + TailInBubble, arrowAt);
                         found.push_back({side, size, box, {hole.centre().x, tail}, true, {}});
                     }
                 }
@@ -181,13 +185,19 @@ Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption
     const std::vector<Rect> words = parent() ? keptInView(*parent()) : std::vector<Rect>();
     const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
     const double thickness = sizeOf(Arrow).height;
+    // From the arrow's tail to its tip at the top of its bob, which may reach into the hole, over the target's words.
+    const double reach = sizeOf(Arrow).width + ArrowBob;
     std::optional<Layout> best;
     for (Layout layout : layouts(hole, caption, bubble)) {
-        const double from = layout.side == Caption::Below ? layout.arrowTail.y : hole.top();
-        const double to = layout.side == Caption::Below ? hole.y : layout.arrowTail.y;
-        const Rect shaft(hole.centre().x - thickness / 2, from, thickness, to - from);
+        const bool below = layout.side == Caption::Below;
+        const double tail = layout.arrowTail.y;
+        const Rect shaft(hole.centre().x - thickness / 2, below ? tail : hole.top(), thickness,
+                         below ? hole.y - tail : tail - hole.top());
+        const Rect drawn(shaft.x, below ? tail : tail - reach, thickness, reach);
+        // The words of a button are often in its picture, so the tip may go no further than the hole's edge.
+        const bool staysOut = shaft.height >= reach - ArrowOverlap;
         layout.arrowIsClear =
-            !caption.arrow || (shaft.height > 0 && countOverlaps(shaft, words) + countOverlaps(shaft, holes()) == 0);
+            !caption.arrow || (staysOut && countOverlaps(drawn, words) == 0 && countOverlaps(shaft, holes()) == 0);
         // Covering the hole costs most, then a word of the panel spoken of, then any other word, and least of all
         // going without the arrow.
         const Rect& box = layout.bubble;

@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/Newcomer.h"
 #include "support/Playing.h"
+#include "support/Shapes.h"
 
 namespace {
 
@@ -180,18 +181,12 @@ private:
     std::set<std::tuple<int, int, int, int>> seen_;
 };
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
-constexpr Shape Phone{"phone", 720, 1280};
+constexpr int PhoneWidth = 720;
 
 class EveryCaption : public Tutorial, public testing::WithParamInterface<Shape> {
 protected:
     EveryCaption() : Tutorial(GetParam().width, GetParam().height) {
-        if (GetParam().width != Phone.width) shape_ = GetParam().name + std::string("-");
+        if (GetParam().width != PhoneWidth) shape_ = GetParam().name + std::string("-");
     }
 };
 
@@ -213,8 +208,7 @@ TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     for (const auto& [key, wording] : captions.entries()) EXPECT_TRUE(captionsSeen.contains(key)) << wording;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryCaption, testing::Values(Phone, Shape{"tablet", 768, 1024}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EveryCaption, everyShape(), nameOf);
 
 TEST_F(Tutorial, ReachesItsEndThoughTheGameIsQuitAtEveryStoredStep) {
     const auto progress = [] { return std::pair(storedSteps(), GlobalSchedule::highestLevelPassed()); };

@@ -33,6 +33,7 @@ LevelSuccess::LevelSuccess(SuccessDialogDelegate& delegate, const LevelWin& win)
     addButtons();
     dialogMenu->setEnabled(false);
     ScoreBoard* const score = add(make<ScoreBoard>(panel_->box(), win).z(ScoreZ)).get();
+    score_ = score;
     after(1.2s, [this, score] { score->runScoreAction([this] { setMealLine(); }); });
 }
 
@@ -96,8 +97,10 @@ void LevelSuccess::pointAtNext() {
     spotlight().showArrow(next_->point(0.5, 1.9), Caption::Above);
 }
 
+/// The caption leaves the score in view.
 void LevelSuccess::pointAtBack(int caption) {
     next_->setEnabled(false);
+    spotlight().spare(score_->rows());
     spotlight().showTargetx(*back_, caption);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/SuccessDialog.h"
+#include "flow/result/ScoreBoard.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ private:
     bool skipResult;
     Ref<MenuItem> next_;  ///< none after the last level
     Ref<MenuItem> back_;
+    const ScoreBoard* score_;
 };
 
 }  // namespace game

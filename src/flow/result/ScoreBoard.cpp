@@ -37,7 +37,7 @@ void plySound(int star) {
 }  // namespace
 
 ScoreBoard::ScoreBoard(const Rect& panel, const LevelWin& win) : panel_(panel), count_(win), medal_(win.medal) {
-    add(picture(Rows).at(panel.point(0.5, 0.465)));
+    rows_ = add(picture(Rows).at(panel.point(0.5, 0.465)));
     for (std::size_t row = 0; row < ScoreRows.size(); ++row) {
         scoreLabels_[row] = add(words(0, Digits).at(panel.point(ValueColumn, ScoreRows[row])));
     }

@@ -11,6 +11,8 @@ public:
 
     /// Plays the whole show, and then calls `onShown`.
     void runScoreAction(std::function<void()> onShown);
+    /// The rows of the points, which the player reads while the result is on show.
+    const Node& rows() const { return *rows_; }
 
 private:
     void addStarSlots();
@@ -22,6 +24,7 @@ private:
     Rect panel_;
     ScoreCount count_;
     bool medal_;
+    Ref<Sprite> rows_;
     std::array<Ref<Label>, 3> scoreLabels_;
     std::array<Ref<Sprite>, 3> starSlots_;
     Ref<Sprite> medalSlot_;

@@ -28,7 +28,8 @@ void GuardPost::station(const store::Guard& guard) {
     vacate();
     guard_ = guard;
     portrait_ = add(picture(pictureOf(guard)).scale(0.8 * SlotScale).at(slot_->box().centre()));
-    name_ = add(guardName(guard.name, 0.72, width()).anchor(anchor::Top).at(slot_->point(0.5, 0.2)));
+    // The name stands on the slot's lower edge, inside the post, so that what lights the post lights it too.
+    name_ = add(guardName(guard.name, 0.72, width()).anchor(anchor::Bottom).at(slot_->point(0.5, 0.02)));
 }
 
 void GuardPost::welcome(const store::Guard& guard) {
