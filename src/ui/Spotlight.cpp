@@ -150,29 +150,34 @@ std::vector<double> bubbleTops(double nearest, Caption::Side side, double height
     return tops;
 }
 
+/// Where the arrow's tail stands for a bubble at `box`: on the bubble next to the hole, or a little inside its edge
+/// where the bubble comes too near; near the hole where the bubble is further off.
+double arrowTail(Caption::Side side, const Rect& box, double arrowAt) {
+    return side == Caption::Below ? std::max(box.top() - TailInBubble, arrowAt)
+                                  : std::min(box.y + TailInBubble, arrowAt);
+}
+
 /// The places to try, the most wanted first: next to the hole on either side, at the caption's place across the
 /// screen and then at either edge, at each size in turn; then the same further from the hole.
 std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Caption& caption, Size bubble) const {
     // The arrow's tip reaches the hole's edge only at the top of its bob.
     const double gap = caption.gap * sizeOf(Arrow).width + (caption.arrow ? ArrowBob : 0);
     std::vector<Layout> found;
+    const auto addAcross = [&](Caption::Side side, double size, Size shown, double top, double arrowAt) {
+        for (const Placement across : {caption.placement, Placement::LeftEdge, Placement::RightEdge}) {
+            const Rect box({bubbleMiddle(across, hole, shown.width) - shown.width / 2, top - shown.height}, shown);
+            found.push_back({side, size, box, {hole.centre().x, arrowTail(side, box, arrowAt)}, true, {}});
+        }
+    };
     for (const bool further : {false, true}) {
         for (const double size : BubbleSizes) {
             const Size shown(bubble.width * size, bubble.height * size);
             const auto first = sideWithRoom(caption.side, hole, gap + shown.height);
             for (const auto side : {first, first == Caption::Below ? Caption::Above : Caption::Below}) {
                 const double nearest = side == Caption::Below ? hole.y - gap : hole.top() + gap + shown.height;
-                // Next to the hole the arrow stands on the bubble; further off, it keeps near the hole.
                 const double arrowAt = side == Caption::Below ? hole.y - gap : hole.top() + gap;
                 for (const double top : bubbleTops(nearest, side, shown.height, further)) {
-                    for (const Placement across : {caption.placement, Placement::LeftEdge, Placement::RightEdge}) {
-                        const Rect box({bubbleMiddle(across, hole, shown.width) - shown.width / 2, top - shown.height},
-                                       shown);
-                        // Where the bubble comes too near, the arrow's tail may start a little inside its edge.
-                        const double tail = side == Caption::Below ? std::max(box.top() - TailInBubble, arrowAt)
-                                                                   : std::min(box.y + TailInBubble, arrowAt);
-                        found.push_back({side, size, box, {hole.centre().x, tail}, true, {}});
-                    }
+                    addAcross(side, size, shown, top, arrowAt);
                 }
             }
         }
