@@ -30,6 +30,7 @@ public:
     const board::LevelState& level() const override { return level_; }
     const play::BoardGeometry& geometry() const { return geometry_; }
     bool waitsForMove() const override { return touchEnabled_ && !moveRunning_ && !level_.isOver(); }
+    bool showsBanner() const override { return street_.cheerFlies(); }
 
     // Input.cpp
     bool ccTouchBegan(Point point) override;

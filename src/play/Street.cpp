@@ -97,8 +97,9 @@ void Street::miehuoTieshi() {
     const auto cheer = stage_.host.add(sprite(Cheer).scale(stage_.geometry.playScale).z(depth::Banner));
     const Point outside(screen.left - cheer->width() * 0.6, splashPoint(0).y + 150);
     cheer->setPosition(outside);
+    ++cheersFlying_;
     cheer->run(sequence(easeBackOut(moveTo(0.4s, {screen.centre.x, outside.y})), delay(0.4s),
-                        easeBackIn(moveTo(0.4s, outside)), removeSelf()));
+                        easeBackIn(moveTo(0.4s, outside)), call([this] { --cheersFlying_; }), removeSelf()));
     playSound(sounds::fireLowered(cheers_++));
 }
 

@@ -21,6 +21,8 @@ public:
     void updateHome(int column, int fire);
     /// The cheer that slides in when water has lowered a fire.
     void miehuoTieshi();
+    /// Whether a cheer is on its way across the screen.
+    bool cheerFlies() const { return cheersFlying_ > 0; }
 
     /// Where a guard's water lands.
     Point splashPoint(int column) const;
@@ -35,6 +37,7 @@ private:
     std::array<Ref<Sprite>, board::Side> houseSprites_;
     std::array<Ref<Sprite>, board::Side> fireMarks_;
     int cheers_ = 0;
+    int cheersFlying_ = 0;
 };
 
 }  // namespace game::play

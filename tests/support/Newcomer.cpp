@@ -52,7 +52,7 @@ std::optional<board::Cells> uselessChain(const board::Board& board) {
 
 void Newcomer::act() {
     if (guidingSpotlight()) {
-        player_.wait(TimeToRead);
+        read();
         if (const Spotlight* spotlight = guidingSpotlight()) follow(*spotlight);
         return;
     }
@@ -76,6 +76,14 @@ void Newcomer::playThrough(int level) {
     constexpr int ActsForALevel = 20000;
     for (int next = GlobalSchedule::highestLevelPassed() + 1; next <= level; ++next) {
         playUntil([next] { return GlobalSchedule::highestLevelPassed() >= next; }, ActsForALevel);
+    }
+}
+
+void Newcomer::read() {
+    if (!whileReading) return void(player_.wait(TimeToRead));
+    for (auto frames = std::lround(TimeToRead / Player::Frame); frames > 0; --frames) {
+        if (const Spotlight* spotlight = guidingSpotlight()) whileReading(*spotlight);
+        player_.wait(Player::Frame);
     }
 }
 

@@ -21,10 +21,13 @@ public:
 
     /// Told of each spotlight before it is followed.
     std::function<void(const game::Spotlight&)> onSpotlight;
+    /// Told of the spotlight at each frame while they read its caption, from the moment that they first see it.
+    std::function<void(const game::Spotlight&)> whileReading;
     /// Asked before each free move. They then play for a loss, as far as a single chain can.
     std::function<bool(const game::PlayDescriptor&)> blunders;
 
 private:
+    void read();
     void follow(const game::Spotlight& spotlight);
     void traceWith(const engine::Node& hand);
     void playMove();

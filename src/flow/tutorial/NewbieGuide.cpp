@@ -16,6 +16,8 @@ using namespace script;
 constexpr double PropHoleWidths = 1.4;
 /// On the board the hint blinks more gently than on the screens around it.
 constexpr HintPulse BoardHintPulse{.rise = 0.7s, .faintest = 100};
+/// How often a caption that waits for a banner to be gone looks again.
+constexpr Seconds BannerCheck = 0.1s;
 
 int buttonTag(board::Prop prop) {
     return prop == board::Prop::Hammer ? playTag::HammerButton : playTag::ColourChangeButton;
@@ -158,6 +160,13 @@ void NewbieGuide::begin(std::size_t next) {
 
 void NewbieGuide::show(int captionInstead) {
     const SubStep& step = current();
+    // A caption waits for a banner that flies over the board to be gone: under the bubble it would be cut off, or
+    // frozen in its flight.
+    const bool captioned = step.caption.number > 0 || !step.caption.picture.empty() || captionInstead > 0;
+    if (captioned && delegate_.showsBanner()) {
+        pending_ = host_.after(BannerCheck, [this, captionInstead] { show(captionInstead); });
+        return;
+    }
     const std::vector<Rect> holes = holesOf(step);
     if (holes.empty()) return end(true);
     armed = true;

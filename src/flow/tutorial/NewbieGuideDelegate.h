@@ -41,6 +41,8 @@ public:
     virtual const board::LevelState& level() const = 0;
     /// Whether the board would take a touch now.
     virtual bool waitsForMove() const = 0;
+    /// Whether a banner is on its way across the board.
+    virtual bool showsBanner() const { return false; }
 };
 
 }  // namespace game

@@ -25,6 +25,8 @@ constexpr int DotOpacity = 140;
 constexpr Rect BannerCard{-30, -96, 460, 366};
 constexpr double CardCorner = 34;
 constexpr int ShadeOpacity = 150;
+constexpr Seconds ShadeRise = 0.2s;
+constexpr Seconds CelebrationFade = 1s;
 enum Z { PagesZ = 400, DotsZ = 1000, ShadeZ = 99997, CelebrationZ = 99998 };
 
 void report(networkUtil::UpgradeStep step, Upgrade upgrade) {
@@ -153,9 +155,14 @@ void UpgradeLayer::runActionAnim(int newGrade) {
     banner->add(stretched(art::Card, BannerCard.size(), CardCorner).at(BannerCard.centre()).z(-1));
     banner->run(fadeIn(0.4s));
     celebration_->add(make<GradeRise>(newGrade - 1, newGrade).at(0, -10 * screen.artScale));
-    celebration_->run(sequence(delay(GradeRise::Duration), fadeOut(1s), removeSelf()));
+    celebration_->run(sequence(delay(GradeRise::Duration), fadeOut(CelebrationFade), removeSelf()));
     shade_->stopAllActions();
-    shade_->run(sequence(fadeTo(0.2s, ShadeOpacity), delay(GradeRise::Duration - 0.2s), fadeTo(1s, 0)));
+    shade_->run(
+        sequence(fadeTo(ShadeRise, ShadeOpacity), delay(GradeRise::Duration - ShadeRise), fadeTo(CelebrationFade, 0)));
+}
+
+Seconds UpgradeLayer::celebrationTime() {
+    return GradeRise::Duration + CelebrationFade;
 }
 
 }  // namespace game

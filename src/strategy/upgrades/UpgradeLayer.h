@@ -33,6 +33,8 @@ private:
     void mYmenuCallback();
     void updateData(rules::UpgradeTerms terms);
     void runActionAnim(int newGrade);
+    /// From its start until the celebration of an upgrade, and the shade behind it, have faded out.
+    static Seconds celebrationTime();
 
     // UpgradeTutorial.cpp
     void initRaw();

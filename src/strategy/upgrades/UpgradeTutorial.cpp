@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "shell/store/Database.h"
 #include "strategy/upgrades/UpgradeLayer.h"
 
@@ -29,7 +31,8 @@ void UpgradeLayer::takeFreeUpgrade() {
         seveStep(step::ColourChangeLesson);
         updateData(rules::UpgradeTerms::Free);
     });
-    after(TimeToAdmire, [this] { rawRecruit2(); });
+    // The next caption waits for the celebration to fade out, so that nothing plays under it.
+    after(std::max(TimeToAdmire, celebrationTime()), [this] { rawRecruit2(); });
 }
 
 void UpgradeLayer::rawRecruit2() {
