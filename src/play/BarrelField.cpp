@@ -43,12 +43,17 @@ void BarrelField::refill(const Cells& cells) {
     for (const Coord cell : cells) addBarrel(cell).dropInAndWobble();
 }
 
-void BarrelField::throwDrop(BarrelType liquid, Point from, Coord cell, Seconds time) const {
+void BarrelField::throwDrop(BarrelType liquid, Point from, Coord cell, Seconds time) {
     const Ref<Barrel> barrel = barrels_[cell];
     if (!barrel) return;  // A quick player has removed it already.
     const Point target = stage_.geometry.point(cell, 0.5, 1);
+    ++dropsFlying_;
+    const auto land = [this, barrel] {
+        --dropsFlying_;
+        barrel->refresh();
+    };
     stage_.host.add(drop(liquid).at(from).rotation(aim(from, target)))
-        ->run(sequence(easeSineOut(moveTo(time, target)), call([barrel] { barrel->refresh(); }), removeSelf()));
+        ->run(sequence(easeSineOut(moveTo(time, target)), call(land), removeSelf()));
 }
 
 }  // namespace game::play

@@ -23,13 +23,16 @@ public:
     void refill(const Cells& cells);
 
     /// Throws a drop of the liquid that the board has put into a barrel; the barrel shows it when the drop lands.
-    void throwDrop(BarrelType liquid, Point from, Coord cell, Seconds time) const;
+    void throwDrop(BarrelType liquid, Point from, Coord cell, Seconds time);
+    /// Whether a drop is on its way to its barrel.
+    bool dropFlies() const { return dropsFlying_ > 0; }
 
 private:
     Barrel& addBarrel(Coord cell);
 
     Stage stage_;
     board::Grid<Ref<Barrel>> barrels_;
+    int dropsFlying_ = 0;
 };
 
 }  // namespace game::play

@@ -30,7 +30,9 @@ public:
     const board::LevelState& level() const override { return level_; }
     const play::BoardGeometry& geometry() const { return geometry_; }
     bool waitsForMove() const override { return touchEnabled_ && !moveRunning_ && !level_.isOver(); }
-    bool showsBanner() const override { return street_.cheerFlies(); }
+    bool bannerFlies() const override { return street_.cheerFlies(); }
+    bool dropFlies() const override { return barrels_.dropFlies(); }
+    bool moveRuns() const override { return moveRunning_; }
 
     // Input.cpp
     bool ccTouchBegan(Point point) override;

@@ -214,6 +214,11 @@ Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption
     return *best;
 }
 
+void Spotlight::spare(const Node& node) {
+    const auto isIt = [&node](const std::weak_ptr<const Node>& spared) { return spared.lock().get() == &node; };
+    if (std::ranges::none_of(spared_, isIt)) spared_.push_back(node.weak_from_this());
+}
+
 std::vector<Rect> Spotlight::keptInView(const Node& panel) const {
     const Rect whole({screen.left, screen.bottom}, screen.size);
     std::vector<Rect> seen;

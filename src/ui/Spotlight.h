@@ -75,7 +75,7 @@ public:
     /// covers no hole, word or spared node.
     void clickContiniu(double height, HintPulse pulse = {});
     /// Captions and hints leave this in view, as they do every word.
-    void spare(const Node& node) { spared_.push_back(node.weak_from_this()); }
+    void spare(const Node& node);
 
     /// Lifts the darkness.
     void clearTarget();

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -152,6 +153,71 @@ void expectWordsInView(const Spotlight& spotlight) {
     }
 }
 
+/// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
+double seenOpacity(const Node& node) {
+    double seen = node.opacity() / double(Opaque);
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->fadesChildren()) seen *= above->opacity() / double(Opaque);
+    }
+    return seen;
+}
+
+/// Watches, frame by frame, what lies under a caption's bubble while it is read, for shows that end there: a banner
+/// that flies by, a celebration that fades out. What moves or fades under the bubble and then leaves the stage, or
+/// fades to nothing, played under the caption. The board's and the screen's lasting life is theirs to show.
+class ShowsUnderCaption {
+public:
+    void watch(const Spotlight& spotlight) {
+        const Sprite* bubble = spotlight.bubble().get();
+        if (bubble != bubble_) looks_.clear(), bubble_ = bubble;
+        if (!bubble) return;
+        // While the panel that the caption stands on slides in, all moves with it or past it.
+        const Rect covered = drawnBox(*bubble);
+        if (covered != std::exchange(covered_, covered)) looks_.clear();
+        for (auto& [node, seen] : looks_) {
+            const auto alive = node.lock();
+            const bool ended = !alive || !alive->isOnStage() || !alive->isShown() || seenOpacity(*alive) == 0;
+            if (!seen.playing || !ended || seen.reported) continue;
+            ADD_FAILURE() << seen.what << " played under caption " << spotlight.caption() << " " << where(covered);
+            seen.reported = true;
+        }
+        for (const Node* node : shownNodes()) {
+            // The panel that the caption stands on may fade in with it.
+            if (node->isWithin(spotlight) || spotlight.isWithin(*node) || node->inside().empty()) continue;
+            const Look look{drawnBox(*node), seenOpacity(*node)};
+            if (look.opacity == 0 || !look.box.overlaps(covered)) continue;
+            auto& seen = looks_[node->weak_from_this()];
+            if (seen.what.empty()) seen = {look, describe(*node, look.box)};
+            seen.playing = seen.playing || seen.look != look;
+            seen.look = look;
+        }
+    }
+
+private:
+    struct Look {
+        Rect box;
+        double opacity = 0;
+        bool operator==(const Look&) const = default;
+    };
+    struct Seen {
+        Look look;
+        std::string what;
+        bool playing = false;  ///< It moved or faded.
+        bool reported = false;
+    };
+
+    static std::string describe(const Node& node, const Rect& box) {
+        std::string name = typeid(node).name();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) name = sprite->picture();
+        if (const auto* label = dynamic_cast<const Label*>(&node)) name = label->text();
+        return "\"" + name + "\" " + where(box);
+    }
+
+    const Sprite* bubble_ = nullptr;
+    Rect covered_;
+    std::map<std::weak_ptr<const Node>, Seen, std::owner_less<>> looks_;
+};
+
 class Tutorial : public GameTest {
 protected:
     Tutorial() = default;
@@ -192,6 +258,8 @@ protected:
 
 TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
+    ShowsUnderCaption shows;
+    newcomer.whileReading = [&](const Spotlight& spotlight) { shows.watch(spotlight); };
     // A lost puzzle shows its solution.
     newcomer.blunders = [](const PlayDescriptor& game) {
         return game.startMode == StartMode::Level && game.targetId < 15;

@@ -46,7 +46,7 @@ TEST_F(CityLessons, TheLevyLessonGoesOnWhenItsLevyWasTakenBeforeARestart) {
     for (int run = 1; run <= 2; ++run) {
         resumeAt(1).tapSpotlight().tapSpotlight().tapSpotlight().tapSpotlight();
         EXPECT_FALSE(alertShown());
-        player.tapSpotlight();
+        player.waitUntil([] { return litSpotlight() != nullptr; }, 3s).tapSpotlight();
         EXPECT_EQ(litSpotlight()->caption(), 26);
     }
 }

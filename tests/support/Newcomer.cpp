@@ -19,10 +19,11 @@ constexpr Seconds TimeToRead = 1.2s;
 /// Where the hint hand's picture has its fingertip.
 constexpr Point Fingertip(0.16, 0.95);
 
-/// The buttons that lead on, the most wanted first.
+/// The buttons that lead on, the most wanted first. A question is said yes to: the newcomer asks only to start a
+/// level again, when its board has no chain left to draw.
 constexpr auto Onward = std::to_array<std::string_view>(
     {buttons::Title, buttons::ClosePack, buttons::DeclineSkip, buttons::TakeOverAfterBattle, art::Next.normal,
-     buttons::Retry, buttons::Restart, buttons::Start, art::Close.normal, art::Ok.normal, art::Back.normal});
+     buttons::Retry, buttons::Restart, buttons::Start, art::Ok.normal, art::Close.normal, art::Back.normal});
 constexpr std::array<std::string_view, 1> GivingUp{buttons::Pause};
 
 const Spotlight* guidingSpotlight() {

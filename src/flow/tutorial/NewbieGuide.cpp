@@ -16,8 +16,9 @@ using namespace script;
 constexpr double PropHoleWidths = 1.4;
 /// On the board the hint blinks more gently than on the screens around it.
 constexpr HintPulse BoardHintPulse{.rise = 0.7s, .faintest = 100};
-/// How often a caption that waits for a banner to be gone looks again.
-constexpr Seconds BannerCheck = 0.1s;
+/// How often a caption that waits for the board to calm down looks again, and how often at most.
+constexpr Seconds CalmCheck = 0.1s;
+constexpr int MostCalmChecks = 40;
 
 int buttonTag(board::Prop prop) {
     return prop == board::Prop::Hammer ? playTag::HammerButton : playTag::ColourChangeButton;
@@ -158,15 +159,26 @@ void NewbieGuide::begin(std::size_t next) {
     pending_ = host_.after(current().after, [this] { show(); });
 }
 
+/// Whether a caption is to wait a moment: for a banner or a drop that flies over the board, which under the bubble
+/// would be cut off or frozen in its flight (but the caption on a drop's way is shown as it flies); and for the move
+/// after which a prop's button is praised, which it would hide. However busy the board, it waits a few seconds at most.
+bool NewbieGuide::waitsForCalm(const SubStep& step, int captionInstead) const {
+    const bool captioned = step.caption.number > 0 || !step.caption.picture.empty() || captionInstead > 0;
+    if (!captioned || calmChecks_ >= MostCalmChecks) return false;
+    const bool praisesAProp =
+        step.after > 0s && (step.spot == Spot::HammerButton || step.spot == Spot::ColourChangeButton);
+    return delegate_.bannerFlies() || (step.cue != Cue::DropLeaves && delegate_.dropFlies()) ||
+           (praisesAProp && delegate_.moveRuns());
+}
+
 void NewbieGuide::show(int captionInstead) {
     const SubStep& step = current();
-    // A caption waits for a banner that flies over the board to be gone: under the bubble it would be cut off, or
-    // frozen in its flight.
-    const bool captioned = step.caption.number > 0 || !step.caption.picture.empty() || captionInstead > 0;
-    if (captioned && delegate_.showsBanner()) {
-        pending_ = host_.after(BannerCheck, [this, captionInstead] { show(captionInstead); });
+    if (waitsForCalm(step, captionInstead)) {
+        ++calmChecks_;
+        pending_ = host_.after(CalmCheck, [this, captionInstead] { show(captionInstead); });
         return;
     }
+    calmChecks_ = 0;
     const std::vector<Rect> holes = holesOf(step);
     if (holes.empty()) return end(true);
     armed = true;
@@ -203,6 +215,8 @@ std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
 void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
     Spotlight& spotlight = host_.spotlight();
     caption.scale = scale_ / screen.artScale;
+    // The water gauge fills and empties as the board plays on, and its caption may speak of it at any time.
+    if (const auto gauge = shownChild(&host_, playTag::WaterGauge)) spotlight.spare(*gauge);
     const auto moreHoles = std::span(holes).subspan(1);
     if (caption.number > 0) {
         spotlight.showTarget(holes.front(), caption, moreHoles);

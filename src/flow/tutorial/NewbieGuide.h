@@ -54,6 +54,7 @@ private:
     void cue(script::Cue cue, bool came);
 
     void begin(std::size_t next);
+    [[nodiscard]] bool waitsForCalm(const script::SubStep& step, int captionInstead) const;
     void show(int captionInstead = 0);
     std::vector<Rect> holesOf(const script::SubStep& step) const;
     void illuminate(const std::vector<Rect>& holes, Caption caption);
@@ -75,6 +76,7 @@ private:
     /// The script ended with the chain that should win the level, so the buttons stay off for the win.
     bool holdsButtonsForWin_ = false;
     Handle pending_;
+    int calmChecks_ = 0;  ///< how often the sub-step on its way has waited
     board::Coord dropTarget_;
 };
 

@@ -41,8 +41,11 @@ public:
     virtual const board::LevelState& level() const = 0;
     /// Whether the board would take a touch now.
     virtual bool waitsForMove() const = 0;
-    /// Whether a banner is on its way across the board.
-    virtual bool showsBanner() const { return false; }
+    /// Whether a banner, or a gauge's drop, is on its way across the board.
+    virtual bool bannerFlies() const { return false; }
+    virtual bool dropFlies() const { return false; }
+    /// Whether a move is still being played out.
+    virtual bool moveRuns() const { return false; }
 };
 
 }  // namespace game

@@ -34,8 +34,10 @@ Alert alertFor(rules::AutoTask::Outcome refusal) {
 }  // namespace
 
 void SelectCityLayer::menuMoneyCallback(int cityId) {
-    lesson_->next();
     const rules::Levy levy = rules::levy(cityId);
+    // The lesson's next caption waits for the show of the levied gold, which it would cover.
+    const bool showFollows = levy.outcome == rules::Levy::Outcome::Collected && lesson_->isRunning();
+    showFollows ? lesson_->hold() : lesson_->next();
     // A lesson that is taken again after a restart may find nothing to collect, and goes on all the same.
     const bool complain = !lesson_->isRunning();
     switch (levy.outcome) {
@@ -62,7 +64,8 @@ void SelectCityLayer::runMoneyAction(int cityId, int gold) {
                        [this, gold] {
                            setTouchEnableds(true);
                            updateMoneyOrExperienceOrDiamond(Currency::Gold, gold);
-                           if (lesson_->isRunning() || !GlobalSchedule::isNotes(Occasion::LevyCollected)) return;
+                           if (lesson_->isRunning()) return lesson_->next();
+                           if (!GlobalSchedule::isNotes(Occasion::LevyCollected)) return;
                            open(routes.goldOffer(*this), entrance::DropInFront);
                        }));
 }
