@@ -67,6 +67,10 @@ void UpgradeLayer::addDots() {
     setDotPosition();
 }
 
+double UpgradeLayer::hintHeight() const {
+    return betweenBars().y - screen.bottom + DotsLift + sizeOf(Dot).height * screen.artScale;
+}
+
 void UpgradeLayer::setDotPosition() {
     marker_->setPosition(dots_.at(page_)->position());
 }

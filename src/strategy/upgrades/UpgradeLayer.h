@@ -35,6 +35,8 @@ private:
     void runActionAnim(int newGrade);
     /// From its start until the celebration of an upgrade, and the shade behind it, have faded out.
     static Seconds celebrationTime();
+    /// Where the lesson's hint that a tap goes on stands: above the page dots.
+    double hintHeight() const;
 
     // UpgradeTutorial.cpp
     void initRaw();
@@ -51,7 +53,7 @@ private:
     double swipeStart_ = 0;
     Ref<Node> celebration_;
     Ref<Node> shade_;  ///< Behind the celebration. Taps go through it.
-    Ref<Lesson> lesson_ = add(make<Lesson>(*this));
+    Ref<Lesson> lesson_ = add(make<Lesson>(*this, hintHeight()));
 };
 
 }  // namespace game
