@@ -18,6 +18,9 @@ void UpgradeLayer::initRaw() {
 
 void UpgradeLayer::rawRecruit1() {
     setBarsEnabled(false);
+    // The button has its word in its picture, and the dots tell the page: the captions leave both in view.
+    spotlight().spare(page().upgradeButton());
+    for (const auto& dot : dots_) spotlight().spare(*dot);
     lesson_->play({
         tellOf(page().nameStrip(), {TheName}),
         tellOf(page().costStrip(), Caption::above(TheCosts)),
