@@ -38,6 +38,16 @@ OperateMainLayer::OperateMainLayer(const PlayDescriptor& descriptor)
     report(networkUtil::Milestone::Begun);
 }
 
+/// The water gauge fills and empties as the board plays on, and the houses' marks count their fires down.
+std::vector<const Node*> OperateMainLayer::figures() const {
+    std::vector<const Node*> shown;
+    if (const auto gauge = child(playTag::WaterGauge); gauge && gauge->isShown()) shown.push_back(gauge.get());
+    for (const auto& mark : street_.fireMarks()) {
+        if (mark && mark->isShown()) shown.push_back(mark.get());
+    }
+    return shown;
+}
+
 void OperateMainLayer::onEnterTransitionDidFinish() {
     GameLogic::initAnimaCache();
     sounds::initSound();

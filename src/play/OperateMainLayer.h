@@ -33,6 +33,7 @@ public:
     bool bannerFlies() const override { return street_.cheerFlies(); }
     bool dropFlies() const override { return barrels_.dropFlies(); }
     bool moveRuns() const override { return moveRunning_; }
+    std::vector<const Node*> figures() const override;
 
     // Input.cpp
     bool ccTouchBegan(Point point) override;

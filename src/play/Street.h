@@ -23,6 +23,8 @@ public:
     void miehuoTieshi();
     /// Whether a cheer is on its way across the screen.
     bool cheerFlies() const { return cheersFlying_ > 0; }
+    /// The marks that tell each house's fire, with their numbers in their pictures.
+    const std::array<Ref<Sprite>, board::Side>& fireMarks() const { return fireMarks_; }
 
     /// Where a guard's water lands.
     Point splashPoint(int column) const;

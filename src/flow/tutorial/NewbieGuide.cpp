@@ -215,8 +215,7 @@ std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
 void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
     Spotlight& spotlight = host_.spotlight();
     caption.scale = scale_ / screen.artScale;
-    // The water gauge fills and empties as the board plays on, and its caption may speak of it at any time.
-    if (const auto gauge = shownChild(&host_, playTag::WaterGauge)) spotlight.spare(*gauge);
+    for (const Node* figure : delegate_.figures()) spotlight.spare(*figure);
     const auto moreHoles = std::span(holes).subspan(1);
     if (caption.number > 0) {
         spotlight.showTarget(holes.front(), caption, moreHoles);

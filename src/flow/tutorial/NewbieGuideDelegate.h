@@ -46,6 +46,8 @@ public:
     virtual bool dropFlies() const { return false; }
     /// Whether a move is still being played out.
     virtual bool moveRuns() const { return false; }
+    /// What tells the player how the level stands, which no caption covers: the gauge, the houses' fires.
+    virtual std::vector<const Node*> figures() const { return {}; }
 };
 
 }  // namespace game
