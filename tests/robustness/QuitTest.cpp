@@ -427,6 +427,7 @@ TEST(FirstStart, KeepsWhatTheHostSaysAtAnyFrameUntilTheSaveIsMadeAndCountsItOnce
         for (player.launch(); !support::showing<StartScene>(); ++frames) player.wait(Player::Frame);
         seeded = GlobalSchedule::diamonds();
     }
+    std::cout << frames << " frames from the launch to the title\n";
     for (int frame = 0; frame <= frames; ++frame) {
         SCOPED_TRACE(testing::Message() << "told at frame " << frame);
         Player player;
