@@ -37,7 +37,7 @@ TaskSuccess::TaskSuccess(SuccessDialogDelegate& delegate, TaskWin win, std::func
       teamInset_(add(insetOn(*panel_, 0.93, 0.49))),
       recruitInset_(add(insetOn(*panel_, 0.42, 0.17))) {
     addCityTitle();
-    add(picture(RecruitsTitle).at(recruitInset_->point(0.5, 1.02)));
+    recruitsTitle_ = add(picture(RecruitsTitle).at(recruitInset_->point(0.5, 1.02)));
     const auto confirm = closingButton(art::Ok, std::move(onConfirm)).scale(0.8).anchor(anchor::Bottom).hidden();
     confirm_ = dialogMenu->add(confirm.at(panel_->point(0.5, 0.05)));
     after(0.5s, [this, win = std::move(win)] { ruanTask2(win); });
@@ -54,7 +54,11 @@ void TaskSuccess::ruanTask2(const TaskWin& win) {
     confirm_->setVisible(true);
 
     if (!win.firstLesson || settlement.recruits.empty()) return;
-    add(make<Lesson>(*this))->play({tellOf(*recruitInset_, Caption::above(RecruitsCaption))});
+    // The recruits are lit with their title, and the way on, whose word is in its picture, stays in view.
+    const Rect recruits = recruitInset_->box();
+    const Rect lit(recruits.origin(), Size(recruits.width, recruitsTitle_->box().top() - recruits.y));
+    spotlight().spare(*confirm_);
+    add(make<Lesson>(*this))->play({{lit, Caption::above(RecruitsCaption)}});
 }
 
 void TaskSuccess::showCityRewards(const rules::TaskSettlement& settlement) {

@@ -18,6 +18,7 @@ private:
 
     Ref<Node> teamInset_;
     Ref<Node> recruitInset_;
+    Ref<Sprite> recruitsTitle_;
     Ref<MenuItem> confirm_;
 };
 
