@@ -50,6 +50,9 @@ void StartGame::rawRecruit2() {
     std::vector steps{tellOf(row.strip(), Caption::above(TheGuard))};
     if (row.firstSkill()) steps.push_back(tellOf(*row.firstSkill(), Caption::above(TheSkills)));
     steps.push_back(tellOf(row.swapButton(), Caption::above(TheSwap)));
+    // The ways on have their words in their pictures, and stay in view.
+    spotlight().spare(*start_);
+    spotlight().spare(*back_);
     add(make<Lesson>(*this))->play(std::move(steps), moveOn);
 }
 
