@@ -11,8 +11,21 @@ constexpr auto Plate = "framex22.png";
 constexpr auto Cheer = "img_data_2009_11.png";
 constexpr Seconds MarkInterval = 0.4s;
 constexpr Seconds MoveTime = 0.7s;
+/// A fire mark hangs this far below its house's feet.
 constexpr double MarkDrop = 55;
+/// While the houses stand in a row, the mark of a small fire is drawn this much larger, and hangs that much lower.
 constexpr int LargestEnlargedFire = 4;
+constexpr double EnlargedMark = 1.4;
+/// Under the board each house is this much wider than its column, so that no gap shows between neighbours.
+constexpr double HouseOverlap = 5;
+/// A plate is held by the top of its cobbles, this far above the houses' feet, so that the houses stand on them.
+constexpr Point PavementLine{0, 0.24};
+constexpr double PavementAboveFeet = 20;
+/// A plate is a little wider than a barrel, so that the pavement runs on from house to house.
+constexpr double PlateWidening = 1.05;
+/// The cheer waits this many of its widths left of the screen's edge, and flies this far above the first splash.
+constexpr double CheerOffScreen = 0.6;
+constexpr double CheerAboveSplash = 150;
 
 /// A house chars by the worst fire that it has had, and burns by what is left of that.
 std::string housePicture(int column, int peak, int fire) {
@@ -62,7 +75,7 @@ void Street::intiHome(const Then& then) {
 
 void Street::combustionFire(int column) {
     const int fire = stage_.level.fires[column];
-    const double scale = fire <= LargestEnlargedFire ? 1.4 : 1;
+    const double scale = fire <= LargestEnlargedFire ? EnlargedMark : 1;
     fireMarks_[column] = stage_.host.add(sprite(markPicture(fire))
                                              .at(houseSprites_[column]->point(0.5, 0) - Point(0, MarkDrop * scale))
                                              .anchor(anchor::Bottom)
@@ -71,7 +84,7 @@ void Street::combustionFire(int column) {
 }
 
 void Street::moveUnderBoard() const {
-    const double houseScale = (stage_.geometry.cellWidth + 5) / houseSize().width;
+    const double houseScale = (stage_.geometry.cellWidth + HouseOverlap) / houseSize().width;
     for (int column = 0; column < board::Side; ++column) {
         houseSprites_[column]->run(spawn(moveTo(MoveTime, housePlace(column)), scaleTo(MoveTime, houseScale)));
         if (fireMarks_[column])
@@ -82,8 +95,9 @@ void Street::moveUnderBoard() const {
 void Street::drawHome() const {
     for (int column = 0; column < board::Side; ++column) {
         if (!stage_.level.board.columnFlags[column]) continue;
-        const auto plate = sprite(Plate).at(housePlace(column) + Point(0, 20)).anchor({0, 0.24}).z(depth::Tile);
-        addFading(stage_.host, plate.scale(stage_.geometry.barrelScaleX * 1.05), MoveTime);
+        const auto plate =
+            sprite(Plate).at(housePlace(column) + Point(0, PavementAboveFeet)).anchor(PavementLine).z(depth::Tile);
+        addFading(stage_.host, plate.scale(stage_.geometry.barrelScaleX * PlateWidening), MoveTime);
     }
 }
 
@@ -95,7 +109,7 @@ void Street::updateHome(int column, int fire) {
 
 void Street::miehuoTieshi() {
     const auto cheer = stage_.host.add(sprite(Cheer).scale(stage_.geometry.playScale).z(depth::Banner));
-    const Point outside(screen.left - cheer->width() * 0.6, splashPoint(0).y + 150);
+    const Point outside(screen.left - cheer->width() * CheerOffScreen, splashPoint(0).y + CheerAboveSplash);
     cheer->setPosition(outside);
     ++cheersFlying_;
     cheer->run(sequence(easeBackOut(moveTo(0.4s, {screen.centre.x, outside.y})), delay(0.4s),
