@@ -13,6 +13,10 @@ using enum board::TechniqueFamily;
 constexpr auto GuardUsedTechnique = "keyInfo1";
 /// The weakest of the techniques that water a house.
 constexpr int SilentTechnique = 7;
+/// A guard who waters a house stands this share of a cell above where his water lands.
+constexpr double AboveSplash = 0.2;
+/// A guard who soaks a barrel lands at this height of its cell, near its lid.
+constexpr double BarrelLid = 0.9;
 
 std::vector<int> techniquesOf(const store::Guard& guard) {
     std::vector<int> ids;
@@ -123,11 +127,11 @@ void Brigade::finish(Point toast, Point anchor) {
 }
 
 Point Brigade::housePoint(std::size_t house) const {
-    return street_.splashPoint(effect_.houses[house].column) + Point(0, 0.2 * stage_.geometry.cellHeight);
+    return street_.splashPoint(effect_.houses[house].column) + Point(0, AboveSplash * stage_.geometry.cellHeight);
 }
 
 Point Brigade::barrelPoint(std::size_t cell) const {
-    return stage_.geometry.point(effect_.cells[cell], 0.5, 0.9);
+    return stage_.geometry.point(effect_.cells[cell], 0.5, BarrelLid);
 }
 
 }  // namespace game::play
