@@ -9,14 +9,20 @@ namespace {
 struct GaugeArt {
     const char* frame;
     const char* bar;
-    Upgrade upgrade;  ///< Until it is in play the frame stays out of sight.
-    double heightsLower;
+    Upgrade upgrade;      ///< Until it is in play the frame stays out of sight.
+    double heightsLower;  ///< Below the water gauge's foot, in frame heights at the board's scale.
     int tag;
 };
 
 constexpr GaugeArt WaterGauge{"blood2.png", "blood1.png", Upgrade::WaterGauge, 0, playTag::WaterGauge};
 constexpr GaugeArt OilGauge{"blood4.png", "blood3.png", Upgrade::OilGauge, 1.2, NoTag};
 
+/// The gauges stand this far left of their band's middle, clear of the board that reaches into the band.
+constexpr double LeftOfBandMiddle = 10;
+/// The water gauge's foot stands this many frame heights above the screen's middle; the oil gauge's stands lower.
+constexpr double FootAboveMiddle = 1.5;
+/// The bar rises from this share of its frame's height, above the drop at the frame's foot.
+constexpr double BarFoot = 0.21;
 /// The bar swells to its whole width once a drop has left.
 constexpr double RisingWidth = 0.8;
 
@@ -33,13 +39,13 @@ bool anyGaugeInSight() {
 Gauge::Gauge(Stage stage, BarrelType liquid) : stage_(stage), water_(liquid == BarrelType::Water) {
     const GaugeArt& art = water_ ? WaterGauge : OilGauge;
     const double scale = stage.geometry.barrelScaleX;
-    const Point place(screen.column.x + stage.geometry.leftBand / 2 - 10,
-                      screen.centre.y + sizeOf(art.frame).height * (1.5 - art.heightsLower * scale));
+    const Point place(screen.column.x + stage.geometry.leftBand / 2 - LeftOfBandMiddle,
+                      screen.centre.y + sizeOf(art.frame).height * (FootAboveMiddle - art.heightsLower * scale));
     frame_ = addFading(stage.host,
                        sprite(art.frame).at(place).anchor(anchor::Bottom).scale(scale).z(depth::Gauge).tag(art.tag));
     frame_->setVisible(isInSight(art));
-    bar_ =
-        stage.host.add(sprite(art.bar).at(frame_->point(0.5, 0.21)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
+    bar_ = stage.host.add(
+        sprite(art.bar).at(frame_->point(0.5, BarFoot)).anchor(anchor::Bottom).scale(1, 0).z(depth::Gauge));
 }
 
 void Gauge::show(const board::GaugeDrops& drops, const std::function<void(Coord)>& release) const {

@@ -13,6 +13,10 @@ constexpr int MenuPriority = -121;
 /// How much of its panel's width the number of moves may take, at rest and while it pulses.
 constexpr double RestingShare = 0.7;
 constexpr double SwollenShare = 0.95;
+/// The number of moves first shows this far above the screen's middle, and comes to rest at this height of its panel,
+/// under the panel's title.
+constexpr double ArrivalAboveMiddle = 200;
+constexpr double NumberInPanel = 0.43;
 
 PropButton makePropButton(Stage stage, Menu& menu, Prop prop, const Hud::Taps& taps) {
     return {stage, menu, prop, std::bind_front(taps.use, prop), std::bind_front(taps.buy, prop)};
@@ -45,12 +49,13 @@ void Hud::showArmed(std::optional<Prop> armed) const {
 
 void Hud::beginGameInfo(Then then) {
     playSound(sounds::Begin);
-    const auto number = label(stage_.level.bouts, MovesFont).at(screen.centre + Point(0, 200)).scale(0.1);
+    const auto number =
+        label(stage_.level.bouts, MovesFont).at(screen.centre + Point(0, ArrivalAboveMiddle)).scale(0.1);
     moves_ = stage_.host.add(number.z(depth::ArrivingMoves));
     const double scale = movesScale(1.1 * screen.artScale, RestingShare);
     const double swollen = movesScale(1.8 * screen.artScale, SwollenShare);
     moves_->run(sequence(scaleTo(0.6s, 2.7 * screen.artScale), delay(0.4s),
-                         spawn(moveTo(0.6s, movesPanel().point(0.5, 0.43)), scaleTo(0.6s, scale)),
+                         spawn(moveTo(0.6s, movesPanel().point(0.5, NumberInPanel)), scaleTo(0.6s, scale)),
                          call([this] { moves_->setZ(depth::Hud + 1); }), call(std::move(then)), scaleTo(0.4s, swollen),
                          scaleTo(0.2s, scale)));
 }

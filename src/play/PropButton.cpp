@@ -13,11 +13,15 @@ constexpr auto Highlight = "img_data_2009_09.png";
 constexpr auto PlusOne = "PlusOne.png";
 constexpr auto PlusTwo = "PlusTwo.png";
 constexpr int FloatingOpacity = 200;
+/// The prop buttons hang this far below the top of the screen, which the moves panel and the pause button touch.
+constexpr double ButtonDrop = 10;
+/// The count, or the buy button, sits at this point of its prop button, over its lower right corner.
+constexpr Point CountSpot{1.1, 0.3};
 
 struct PropArt {
     const char* icon;
     const char* earned;
-    double fromCentre;
+    double fromCentre;  ///< Of the button's left edge, in art points right of the screen's middle.
     int tag;
 };
 
@@ -46,14 +50,14 @@ PropButton::PropButton(Stage stage, Menu& menu, Prop prop, Then onUse, Then onBu
     : stage_(stage), prop_(prop), locked_(!board::isUnlocked(prop, GlobalSchedule::highestLevelPassed())) {
     const PropArt& art = artOf(prop);
     const Colour tint = locked_ ? art::LockedTint : Colour{};
-    const Point corner(screen.centre.x + art.fromCentre * screen.artScale, screen.top - 10);
+    const Point corner(screen.centre.x + art.fromCentre * screen.artScale, screen.top - ButtonDrop);
     button_ =
         addFading(menu, button(Button, std::move(onUse)).at(corner).anchor(anchor::TopLeft).tag(art.tag).tint(tint));
     addFading(stage.host, picture(art.icon).at(box().centre()).z(depth::Hud).tint(tint));
     highlight_ = stage.host.add(picture(Highlight).at(box().centre()).z(depth::Highlight).hidden());
 
     // A locked prop has a padlock where its count or its buy button would be, and a tap on either says when it opens.
-    const Point beside = box().point(1.1, 0.3);
+    const Point beside = box().point(CountSpot.x, CountSpot.y);
     const auto buy =
         locked_
             ? button({art::Padlock}, std::move(onBuy)).scale(sizeOf(Buy.normal).height / sizeOf(art::Padlock).height)
