@@ -11,6 +11,11 @@ using board::Flow;
 using board::Leg;
 
 constexpr int FadedOpacity = 20;
+/// A falling flow meets a barrel just under the top edge of the barrel's cell.
+constexpr double UpperPoint = 0.97;
+/// On its way down the street it passes the roof, and fades into the house, this many house heights under the board.
+constexpr double RoofLine = 0.5;
+constexpr double DoorLine = 0.9;
 
 }  // namespace
 
@@ -41,9 +46,9 @@ Action Flows::actionFor(const Leg& leg) const {
     switch (leg.kind) {
         case Leg::Kind::Turn: return rotateBy(leg.duration, leg.degrees);
         case Leg::Kind::ToCentre: return moveTo(leg.duration, geometry.centre(leg.cell));
-        case Leg::Kind::ToUpperPoint: return moveTo(leg.duration, geometry.point(leg.cell, 0.5, 0.97));
-        case Leg::Kind::ToRoof: return downTheHouse(0.5);
-        case Leg::Kind::IntoHouse: return spawn(downTheHouse(0.9), fadeTo(leg.duration, FadedOpacity));
+        case Leg::Kind::ToUpperPoint: return moveTo(leg.duration, geometry.point(leg.cell, 0.5, UpperPoint));
+        case Leg::Kind::ToRoof: return downTheHouse(RoofLine);
+        case Leg::Kind::IntoHouse: return spawn(downTheHouse(DoorLine), fadeTo(leg.duration, FadedOpacity));
         case Leg::Kind::Pause: break;
     }
     return delay(leg.duration);
