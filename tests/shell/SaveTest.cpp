@@ -65,6 +65,32 @@ TEST_F(Save, ANameIsStoredWhateverItHolds) {
     EXPECT_EQ(store::guard(1).name, name);
 }
 
+TEST_F(Save, ARowIsReadByColumnNameAndANameThatIsMissingOrTwiceIsAFault) {
+    struct Read {
+        const char* select;
+        const char* column;
+        int value;          ///< what it reads
+        const char* fault;  ///< or, if there is one, what it throws
+    };
+    const Read reads[] = {
+        {"select id, 7 as strength from guard where id = 1", "strength", 7, ""},
+        {"select 7 as Strength", "strength", 7, ""},
+        {"select id, strength, cost from guard where id = 1", "ability", 0,
+         "no column is called ability in: select id, strength, cost from guard"},
+        {"select a.id, b.id from guard a, guard b where a.id = 1 and b.id = 2", "id", 0, "two columns are called id"},
+    };
+    for (const Read& read : reads) {
+        const auto value = [&] {
+            return store::selectOne([&](store::Row row) -> int { return row[read.column]; }, read.select);
+        };
+        if (*read.fault != 0) {
+            EXPECT_THAT(value, ThrowsMessage<engine::FatalError>(HasSubstr(read.fault))) << read.select;
+        } else {
+            EXPECT_EQ(value(), read.value) << read.select;
+        }
+    }
+}
+
 TEST_F(Save, OnlyTheOutermostTransactionCommits) {
     const auto failLate = [] {
         store::transaction([] {

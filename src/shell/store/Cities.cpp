@@ -8,21 +8,23 @@ namespace store {
 namespace {
 
 const std::string SelectCity =
-    "select id, types, names, flourishing, popularFeelings, Takeover = 2, isExtra, openGrade from citys ";
+    "select id, types, names, flourishing, popularFeelings, Takeover = 2 as owned, isExtra, openGrade from citys ";
 const std::string SelectGrade = "select bRow, cRow, dRow, eRow, jRow, kRow, lRow from cityGrade ";
 const std::string SelectPosition =
     "select id, cityId, isLock, isNot, types, names, flourishing, CountWarNum, warNum from citysPosition ";
 
 City readCity(Row row) {
-    return {row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7]};
+    return {row["id"],    row["types"],   row["names"],    row["flourishing"], row["popularFeelings"],
+            row["owned"], row["isExtra"], row["openGrade"]};
 }
 
 CityGrade readGrade(Row row) {
-    return {row[0], row[1], row[2], row[3], row[4], row[5], row[6]};
+    return {row["bRow"], row["cRow"], row["dRow"], row["eRow"], row["jRow"], row["kRow"], row["lRow"]};
 }
 
 CityPosition readPosition(Row row) {
-    return {row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8]};
+    return {row["id"],    row["cityId"],      row["isLock"],      row["isNot"], row["types"],
+            row["names"], row["flourishing"], row["CountWarNum"], row["warNum"]};
 }
 
 }  // namespace

@@ -10,13 +10,15 @@ namespace {
 const std::string SelectDaily = "select id, money, diamon, getdate, prop1, prop2, prop3, isPull from dayGifts ";
 
 DailyGift readDailyGift(Row row) {
-    return {row[0], game::Money{row[1], row[2]}, game::BoosterFlags{row[4], row[5], row[6]}, row[3], row[7]};
+    return {row["id"], game::Money{row["money"], row["diamon"]},
+            game::BoosterFlags{row["prop1"], row["prop2"], row["prop3"]}, row["getdate"], row["isPull"]};
 }
 
 LevelGift readLevelGift(Row row) {
-    const int diamonds = row[1];
-    return {(readNumber(row) - DailyGiftCount) * LevelsPerGift,
-            diamonds > 0 ? game::Price{game::Currency::Diamonds, diamonds} : game::Price{game::Currency::Gold, row[2]}};
+    const int id = row["id"];
+    const int diamonds = row["diamon"];
+    return {(id - DailyGiftCount) * LevelsPerGift, diamonds > 0 ? game::Price{game::Currency::Diamonds, diamonds}
+                                                                : game::Price{game::Currency::Gold, row["money"]}};
 }
 
 }  // namespace

@@ -15,15 +15,17 @@ const std::string SelectGuard =
 const std::string SelectTeam = SelectGuard + ", tasksGuard b where a.id = b.guardId ";
 
 Guard readGuard(Row row) {
-    return {row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8], row[9], row[10]};
+    return {row["id"],   row["types"],    row["name"],   row["grade"], row["experience"], row["ability"],
+            row["cost"], row["strength"], row["cityId"], row["isNot"], row["isLock"]};
 }
 
 /// The grade table has three columns per type, which begin with the type's letter: a to f.
 std::optional<GuardGrade> selectGrade(int type, std::string_view condition, int value) {
     if (type < 1 || type > GuardTypeCount) return std::nullopt;
-    const auto read = [](Row row) { return GuardGrade{row[0], row[1], row[2], row[3]}; };
+    const auto read = [](Row row) { return GuardGrade{row["id"], row["needed"], row["ability"], row["cost"]}; };
     const std::string sql = fmt::format(
-        "select id, {0}Experience as needed, {0}Ability, {0}Cost from guardGrade where {1} order by id desc",
+        "select id, {0}Experience as needed, {0}Ability as ability, {0}Cost as cost from guardGrade where {1} "
+        "order by id desc",
         static_cast<char>('a' + type - 1), condition);
     return selectFirst(read, sql, value);
 }
@@ -120,7 +122,8 @@ std::optional<GuardGrade> guardGradeReached(int type, int experience) {
 
 GuardType guardType(int type) {
     const auto read = [](Row row) {
-        return GuardType{row[0], row[1], std::array<double, game::SkillGradeCount>{row[2], row[3], row[4]}};
+        return GuardType{row["hRow"], row["iRow"],
+                         std::array<double, game::SkillGradeCount>{row["jRow"], row["kRow"], row["lRow"]}};
     };
     return selectOne(read, "select hRow, iRow, jRow, kRow, lRow from guardType where id = ?", type);
 }

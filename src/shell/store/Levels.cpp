@@ -7,7 +7,7 @@ namespace store {
 std::vector<Level> levels() {
     return selectAll(
         [](Row row) {
-            return Level{row[0], row[1], row[2], row[3], row[4]};
+            return Level{row["id"], row["score"], row["isPast"], row["isMedal"], row["star"]};
         },
         "select id, score, isPast, isMedal, star from levelInfo order by id asc");
 }
@@ -22,7 +22,7 @@ void setLevelPassed(int level, int score, bool medal, int stars) {
 }
 
 StarScores starScores(int level) {
-    return selectOne([](Row row) { return StarScores{.star2 = row[1], .star3 = row[0]}; },
+    return selectOne([](Row row) { return StarScores{.star2 = row["star2"], .star3 = row["star3"]}; },
                      "select star3, star2 from levelStar where id = ?", level);
 }
 

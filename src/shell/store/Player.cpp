@@ -9,7 +9,7 @@ namespace store {
 PlayerRecord playerRecord() {
     return selectOne(
         [](Row row) {
-            return PlayerRecord{row[0], row[1], row[2]};
+            return PlayerRecord{row["money"], row["diamond"], row["experience"]};
         },
         "SELECT money, diamond, experience from users");
 }
@@ -35,7 +35,7 @@ void setBoosterStock(game::Booster booster, int stock) {
 TutorialRecord tutorialRecord() {
     return selectOne(
         [](Row row) {
-            return TutorialRecord{row[0], row[1], row[2], row[3]};
+            return TutorialRecord{row["isRawRecruit"], row["stepHome2"], row["stepHome3"], row["stepHome4"]};
         },
         "SELECT isRawRecruit, stepHome2, stepHome3, stepHome4 from rawRecruit where id = 1");
 }

@@ -7,7 +7,7 @@ namespace store {
 namespace {
 
 Skill readSkill(Row row) {
-    return {row[0], row[1], row[2], row[3]};
+    return {row["id"], row["names"], row["grade"], row["brief"]};
 }
 
 }  // namespace
@@ -23,9 +23,9 @@ std::vector<Skill> skills() {
 std::vector<SkillSlot> skillSlots(int guardId) {
     return selectAll(
         [](Row row) {
-            return SkillSlot{row[4], readSkill(row)};
+            return SkillSlot{row["slotId"], readSkill(row)};
         },
-        "select b.id, b.names, b.grade, b.brief, a.id from guardOrTechnical a, guardTechnical b "
+        "select b.id, b.names, b.grade, b.brief, a.id as slotId from guardOrTechnical a, guardTechnical b "
         "where a.technicalId = b.id and a.guardId = ? order by a.id",
         guardId);
 }

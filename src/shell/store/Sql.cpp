@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Errors.h"
 #include "shell/GlobalSchedule.h"
 #include "shell/store/Database.h"
@@ -10,6 +13,16 @@
 namespace store {
 
 using game::GlobalSchedule;
+
+namespace {
+
+/// As SQL compares names: in any case.
+bool isNamed(const char* column, std::string_view name) {
+    const auto folded = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    return column && std::ranges::equal(std::string_view(column), name, {}, folded, folded);
+}
+
+}  // namespace
 
 void check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -54,6 +67,24 @@ void Statement::prepare(std::string_view sql) {
     sqlite3_stmt* prepared = nullptr;
     check(sqlite3_prepare_v2(GlobalSchedule::pdb, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
     statement_.reset(prepared);
+}
+
+int Statement::column(std::string_view name) const {
+    constexpr int Missing = -1;
+    int found = Missing;
+    for (int column = 0; column < sqlite3_column_count(statement_.get()); ++column) {
+        if (!isNamed(sqlite3_column_name(statement_.get(), column), name)) continue;
+        if (found != Missing) {
+            throw engine::FatalError(
+                file(), fmt::format("two columns are called {} in: {}", name, sqlite3_sql(statement_.get())));
+        }
+        found = column;
+    }
+    if (found == Missing) {
+        throw engine::FatalError(file(),
+                                 fmt::format("no column is called {} in: {}", name, sqlite3_sql(statement_.get())));
+    }
+    return found;
 }
 
 void Statement::bind(int value) {

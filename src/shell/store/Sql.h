@@ -9,7 +9,8 @@
 
 struct sqlite3_stmt;
 
-/// Statements on the open save, for the store's own functions and for tests. Values are bound to `?`, in order.
+/// Statements on the open save, for the store's own functions and for tests. Values are bound to `?`, in order. A row
+/// that fills a struct is read by column name; a lone value may be read by its place.
 namespace store {
 
 /// Throws `engine::FatalError` unless `result` is one of SQLite's codes for success.
@@ -45,6 +46,9 @@ public:
     /// Steps on; false when there is no further row.
     bool next();
     Cell operator[](int column) const { return {statement_.get(), column}; }
+    /// The cell of the result column of that name, in any case, as SQL compares names. A name that no column has, or
+    /// that two have, throws `engine::FatalError`: a select and the struct that it fills can't drift apart unseen.
+    Cell operator[](std::string_view name) const { return {statement_.get(), column(name)}; }
 
 private:
     struct Finalizer {
@@ -52,6 +56,7 @@ private:
     };
 
     void prepare(std::string_view sql);
+    int column(std::string_view name) const;
     void bind(int value);
     void bind(std::string_view text);
     template <typename Enum>

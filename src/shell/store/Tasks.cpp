@@ -7,7 +7,7 @@ namespace store {
 std::optional<Task> task(int cityId) {
     return selectFirst(
         [](Row row) {
-            return Task{row[0], row[1], row[2], row[3], row[4]};
+            return Task{row["minxin"], row["jingyan"], row["jibie"], row["taskNum"], row["autoAbility"]};
         },
         "select minxin, jingyan, jibie, taskNum, autoAbility from tasks where cityId = ?", cityId);
 }
@@ -23,7 +23,8 @@ void deleteTask(int cityId) {
 
 TaskGrade taskGrade(int grade) {
     const auto read = [](Row row) {
-        return TaskGrade{row[0], Range{row[1], row[2]}, Range{row[3], row[4]}, Range{row[5], row[6]}, row[7]};
+        return TaskGrade{row["id"], Range{row["bRow"], row["cRow"]}, Range{row["mRow"], row["nRow"]},
+                         Range{row["kRow"], row["lRow"]}, row["jRow"]};
     };
     return selectOne(read, "select id, bRow, cRow, mRow, nRow, kRow, lRow, jRow from tasksGrade where id = ?", grade);
 }

@@ -11,7 +11,9 @@ namespace store {
 using game::Upgrade;
 
 std::optional<UpgradeGrade> upgradeGrade(Upgrade upgrade, int grade) {
-    const auto read = [](Row row) { return UpgradeGrade{row[0], row[1], game::Money{row[2], row[3]}, row[4]}; };
+    const auto read = [](Row row) {
+        return UpgradeGrade{row["aCol"], row["bCol"], game::Money{row["cCol"], row["dCol"]}, row["eCol"]};
+    };
     return selectFirst(read, "select aCol, bCol, cCol, dCol, eCol from updateNum where types = ? and aCol = ?", upgrade,
                        grade);
 }
@@ -40,8 +42,11 @@ int countOpenUpgrades(int highestLevel) {
 }
 
 std::vector<UnlockedGrade> gradesUnlockedAt(int level) {
-    const auto read = [](Row row) { return UnlockedGrade{static_cast<Upgrade>(readNumber(row)), row[1]}; };
-    return selectAll(read, "select types, max(aCol) from updateNum where eCol = ? group by types", level);
+    const auto read = [](Row row) {
+        const int upgrade = row["types"];
+        return UnlockedGrade{static_cast<Upgrade>(upgrade), row["grade"]};
+    };
+    return selectAll(read, "select types, max(aCol) as grade from updateNum where eCol = ? group by types", level);
 }
 
 }  // namespace store
