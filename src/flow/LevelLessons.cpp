@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/tutorial/Script.h"
 #include "shell/GlobalSchedule.h"
 
 namespace game::lesson {
@@ -18,8 +19,8 @@ void catchUp() {
 }
 
 bool helpsOnRetry(int level) {
-    constexpr std::array Puzzles{2, 4, 6, 8, 10, 11, 12, 14};
-    return GlobalSchedule::isRawRecruit && std::ranges::binary_search(Puzzles, level);
+    const auto isPuzzle = [level](const script::Script& script) { return script.level == level && script.showsOnRetry(); };
+    return GlobalSchedule::isRawRecruit && std::ranges::any_of(script::allScripts(), isPuzzle);
 }
 
 }  // namespace game::lesson

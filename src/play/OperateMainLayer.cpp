@@ -14,7 +14,6 @@ namespace {
 using namespace play;
 
 constexpr int BoardPriority = -120;
-constexpr int LastLevelAlwaysGuided = 10;
 constexpr Coord ColourLessonCell{3, 4};
 /// The lesson that a restart of this level shows has a long chain, and no use for a prop.
 constexpr int LevelWithoutEarningOnReplay = 4;
@@ -90,8 +89,9 @@ void OperateMainLayer::finshGameInfoAnim() {
     if (isNewG()) guide.initNew(descriptor_);
 }
 
+/// Which levels have a lesson, and for whom, the lessons' table says.
 bool OperateMainLayer::isNewG() const {
-    return isNumberedLevel() && (GlobalSchedule::isRawRecruit || descriptor_.targetId <= LastLevelAlwaysGuided);
+    return isNumberedLevel();
 }
 
 void OperateMainLayer::report(networkUtil::Milestone milestone, int fires, int hammers, int colourChanges) const {

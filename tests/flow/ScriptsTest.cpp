@@ -157,7 +157,7 @@ TEST_F(Scripts, EachLessonSpeaksInItsOwnWordsAndMovesAreExplainedFirst) {
 
 TEST_F(Scripts, APuzzleCanBeLostButNeverRunsOutOfChains) {
     for (const Script& script : allScripts()) {
-        if (script.shown != Shown::OnRetry) continue;
+        if (!script.showsOnRetry()) continue;
         int losses = 0;
         forEverySeed(script, [&] {
             LevelState level = firstVisit(script.level);

@@ -81,6 +81,23 @@ TEST_F(Lessons, APuzzleShowsItsSolutionOnlyOnARetryAndLeavesThePauseButtonUntilT
     newcomer.playUntil([] { return seesPicture(Hand); });
 }
 
+TEST_F(Lessons, TheFirstTenLevelsTeachAnyoneAndTheLaterPuzzlesOnlyAPupil) {
+    const struct {
+        bool pupil;
+        int level;
+        bool replay;
+        bool taught;
+    } games[] = {{false, 1, false, true}, {false, 10, true, true}, {false, 11, true, false}, {true, 11, true, true}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(fmt::format("{} at level {}", game.pupil ? "a pupil" : "a veteran", game.level));
+        game.pupil ? pupil(game.level - 1, 2, 1, 0) : veteran(game.level - 1);
+        openBoard(player, board::LevelStrings::ofLevel(game.level), {.targetId = game.level, .replay = game.replay});
+        awaitTurn(player);
+        player.wait(1s);
+        EXPECT_EQ(litSpotlight() != nullptr, game.taught);
+    }
+}
+
 TEST_F(Lessons, TheGaugesDropWaitsForTheTapAndIsPointedAt) {
     begin(13, 2, {.waterGauge = 10});
     goOnTo(6);

@@ -15,6 +15,7 @@ bool isDue(const Script& script, const PlayDescriptor& game) {
     switch (script.shown) {
         case Shown::Always: return isItsLevel;
         case Shown::OnRetry: return isItsLevel && game.replay;
+        case Shown::OnRetryInTutorial: return isItsLevel && game.replay && GlobalSchedule::isRawRecruit;
         case Shown::AtItsStep: return isItsLevel && isItsStep;
         case Shown::AfterUpgrades: break;
     }

@@ -69,11 +69,13 @@ struct SubStep {
     std::variant<Tap, Chain, Arm, Aim, Pick> answer;
 };
 
+/// When a script shows on its level. The first two kinds show to anyone, also once the tutorial is over.
 enum class Shown {
     Always,
-    OnRetry,
-    AtItsStep,      ///< While the tutorial stands where the script's `advance` begins.
-    AfterUpgrades,  ///< The same, on any level, once the player has been to the upgrades.
+    OnRetry,            ///< When the level is started again: the script shows the solution of a puzzle.
+    OnRetryInTutorial,  ///< The same, while the tutorial runs.
+    AtItsStep,          ///< While the tutorial stands where the script's `advance` begins.
+    AfterUpgrades,      ///< The same, on any level, once the player has been to the upgrades.
 };
 
 struct Script {
@@ -89,6 +91,8 @@ struct Script {
     /// The player goes on alone and gets the buttons back. Otherwise the last chain wins the level.
     bool freePlayFollows = false;
     std::vector<SubStep> subSteps;
+
+    bool showsOnRetry() const { return shown == Shown::OnRetry || shown == Shown::OnRetryInTutorial; }
 };
 
 /// By rising level.

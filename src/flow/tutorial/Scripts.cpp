@@ -133,7 +133,7 @@ const Script rawRecruit10{.level = 10, .shown = Shown::OnRetry, .subSteps = {
     {.after = 1.2s, .holes = {{1, 4, 3, 1}, {1, 3, 1, 1}}, .answer = Chain{{3, 4}, {{0.7s, {1, 4}}, {0.4s, {1, 3}}}}},
 }};
 
-const Script rawRecruit11{.level = 11, .shown = Shown::OnRetry, .subSteps = {
+const Script rawRecruit11{.level = 11, .shown = Shown::OnRetryInTutorial, .subSteps = {
     {.holes = {{0, 4, 1, 2}, {1, 3, 1, 2}, {2, 2, 1, 2}, {3, 1, 1, 2}},
      .answer = Chain{{0, 5}, {{0.3s, {0, 4}}, {0.3s, {1, 4}}, {0.3s, {1, 3}}, {0.3s, {2, 3}}, {0.3s, {2, 2}},
                               {0.3s, {3, 2}}, {0.4s, {3, 1}}}}},
@@ -141,7 +141,7 @@ const Script rawRecruit11{.level = 11, .shown = Shown::OnRetry, .subSteps = {
      .answer = Chain{{6, 5}, {{0.3s, {6, 4}}, {0.3s, {5, 4}}, {0.3s, {5, 3}}, {0.3s, {4, 3}}, {0.4s, {4, 2}}}}},
 }};
 
-const Script rawRecruit12{.level = 12, .shown = Shown::OnRetry, .subSteps = {
+const Script rawRecruit12{.level = 12, .shown = Shown::OnRetryInTutorial, .subSteps = {
     {.holes = {{0, 2, 1, 3}, {1, 2, 1, 1}}, .answer = Chain{{0, 4}, {{0.6s, {0, 2}}, {0.3s, {1, 2}}}}},
     {.after = 0.8s, .holes = {{2, 2, 2, 1}, {3, 3, 1, 2}}, .answer = Chain{{2, 2}, {{0.3s, {3, 2}}, {0.6s, {3, 4}}}}},
     {.after = 0.8s, .holes = {{4, 2, 3, 1}}, .answer = Chain{{6, 2}, {{0.6s, {4, 2}}}}},
@@ -159,7 +159,7 @@ const Script rawRecruit13{.level = 13, .shown = Shown::AtItsStep,
     {.holes = {{5, 0, 1, 4}}, .answer = Chain{.start = {5, 3}, .legs = {{0.6s, {5, 2}}}, .rest = 0s}},
 }};
 
-const Script rawRecruit14{.level = 14, .shown = Shown::OnRetry, .subSteps = {
+const Script rawRecruit14{.level = 14, .shown = Shown::OnRetryInTutorial, .subSteps = {
     {.holes = {{2, 4, 2, 1}}, .answer = Chain{{3, 4}, {{0.4s, {2, 4}}}}},
     {.after = 1.2s, .holes = {{1, 2, 2, 1}, {2, 3, 1, 1}}, .answer = Chain{{2, 3}, {{0.3s, {2, 2}}, {0.3s, {1, 2}}}}},
     {.after = 0.7s, .holes = {{4, 3, 3, 1}, {6, 2, 1, 1}}, .answer = Chain{{4, 3}, {{0.7s, {6, 3}}, {0.4s, {6, 2}}}}},
