@@ -19,7 +19,9 @@ void catchUp() {
 }
 
 bool helpsOnRetry(int level) {
-    const auto isPuzzle = [level](const script::Script& script) { return script.level == level && script.showsOnRetry(); };
+    const auto isPuzzle = [level](const script::Script& script) {
+        return script.level == level && script.showsOnRetry();
+    };
     return GlobalSchedule::isRawRecruit && std::ranges::any_of(script::allScripts(), isPuzzle);
 }
 

@@ -15,12 +15,10 @@ using namespace play;
 
 constexpr int BoardPriority = -120;
 constexpr Coord ColourLessonCell{3, 4};
-/// The lesson that a restart of this level shows has a long chain, and no use for a prop.
-constexpr int LevelWithoutEarningOnReplay = 4;
 
-board::LevelState startOf(const PlayDescriptor& descriptor) {
+board::LevelState startOf(const PlayDescriptor& descriptor, const script::Script* lesson) {
     board::LevelState level(board::Board::generate(board::LevelStrings::load(), descriptor.colours));
-    if (descriptor.targetId != LevelWithoutEarningOnReplay || !descriptor.replay) {
+    if (!lesson || lesson->earnsProps) {
         level.earning = board::propEarning(GlobalSchedule::highestLevelPassed(),
                                            GlobalSchedule::upgradeEffect(Upgrade::HammerChain),
                                            GlobalSchedule::upgradeEffect(Upgrade::ColourChangeChain));
@@ -31,7 +29,10 @@ board::LevelState startOf(const PlayDescriptor& descriptor) {
 }  // namespace
 
 OperateMainLayer::OperateMainLayer(const PlayDescriptor& descriptor)
-    : descriptor_(descriptor), level_(startOf(descriptor)), geometry_(level_.board) {
+    : descriptor_(descriptor),
+      lesson_(script::chooseScript(descriptor)),
+      level_(startOf(descriptor, lesson_)),
+      geometry_(level_.board) {
     MainLogic(stage()).initBg2();
     listenForTouches(BoardPriority, Swallow::No);
     report(networkUtil::Milestone::Begun);
@@ -86,7 +87,7 @@ void OperateMainLayer::finshGameInfoAnim() {
     playMusic(sounds::Music);
     touchEnabled_ = true;
     hud_->setMenuEnabelds(true);
-    if (isNewG()) guide.initNew(descriptor_);
+    if (isNewG()) guide.initNew(lesson_);
 }
 
 /// Which levels have a lesson, and for whom, the lessons' table says.

@@ -119,6 +119,8 @@ private:
     using BaseLayer::runSuccess;
 
     const PlayDescriptor descriptor_;
+    /// The lesson that this game begins with, if any. What it needs of the board holds for the whole game.
+    const script::Script* lesson_;
     board::LevelState level_;
     /// What the result will show, stored as the level was won.
     std::variant<std::monostate, LevelWin, CityWin> win_;

@@ -11,10 +11,6 @@ using namespace play;
 
 constexpr Seconds DropFlight = 0.4s;
 
-// The tutorial shows where the water goes: nothing may cover it then.
-constexpr int FirstLesson = 1;
-constexpr int ReplayedLesson = 4;
-
 }  // namespace
 
 void OperateMainLayer::removeSquares(Cells chain) {
@@ -35,7 +31,7 @@ void OperateMainLayer::removeSquares(Cells chain) {
 bool OperateMainLayer::showsBursts() const {
     if (!isNumberedLevel()) return true;
     if (guide.hidesBursts()) return false;
-    return descriptor_.targetId != FirstLesson && !(descriptor_.targetId == ReplayedLesson && descriptor_.replay);
+    return !lesson_ || lesson_->bursts;
 }
 
 void OperateMainLayer::exitAnim(const board::Flow& flow, const board::FlowEvent& event) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "flow/SuccessDialog.h"
+#include "play/Depth.h"
 #include "play/PlayTest.h"
 #include "support/Buttons.h"
 #include "support/Newcomer.h"
@@ -95,6 +96,35 @@ TEST_F(Lessons, TheFirstTenLevelsTeachAnyoneAndTheLaterPuzzlesOnlyAPupil) {
         awaitTurn(player);
         player.wait(1s);
         EXPECT_EQ(litSpotlight() != nullptr, game.taught);
+    }
+}
+
+TEST_F(Lessons, WhereALessonShowsTheWaterNoBarrelBurstsAndAPuzzlesSolutionEarnsNoProp) {
+    const struct {
+        int level;
+        bool replay;
+        bool bursts, earns;
+    } games[] = {{1, false, false, true}, {4, true, false, false}, {4, false, true, true}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(fmt::format("level {}{}", game.level, game.replay ? " again" : ""));
+        veteran(40);
+        const PlayDescriptor descriptor{.targetId = game.level, .replay = game.replay};
+        openBoard(player, board::LevelStrings::ofLevel(game.level), descriptor);
+        awaitTurn(player);
+        EXPECT_EQ(level().earning != board::PropEarning{}, game.earns);
+
+        board::Cells chain = tuner::chooseChain(level()).value();
+        if (const script::Script* lesson = script::chooseScript(descriptor)) {
+            newcomer.playUntil([] { return seesPicture(Hand); });
+            const auto isChain = [](const script::SubStep& step) {
+                return std::holds_alternative<script::Chain>(step.answer);
+            };
+            chain = std::get<script::Chain>(std::ranges::find_if(lesson->subSteps, isChain)->answer).path();
+        }
+        drawChain(player, chain);
+        player.release();
+        const auto isBurst = [](const auto& child) { return child->z() == play::depth::Burst; };
+        EXPECT_EQ(std::ranges::any_of(playScreen().children(), isBurst), game.bursts);
     }
 }
 

@@ -49,8 +49,8 @@ bool beginsWith(const board::Cells& chain, const board::Cells& path) {
 NewbieGuide::NewbieGuide(CommonLayer& host, NewbieGuideDelegate& delegate, const CellGrid& grid, double scale)
     : host_(host), delegate_(delegate), grid_(grid), scale_(scale) {}
 
-void NewbieGuide::initNew(const PlayDescriptor& game) {
-    script_ = chooseScript(game);
+void NewbieGuide::initNew(const script::Script* script) {
+    script_ = script;
     if (script_) begin(0);
 }
 

@@ -16,8 +16,8 @@ public:
     /// `host` is the play screen, and `scale` that of its pictures.
     NewbieGuide(CommonLayer& host, NewbieGuideDelegate& delegate, const CellGrid& grid, double scale);
 
-    /// Starts the script of this game, once its opening is over.
-    void initNew(const PlayDescriptor& game);
+    /// Starts the script of this game, if it has one, once its opening is over.
+    void initNew(const script::Script* script);
     bool isRunning() const { return script_ != nullptr; }
 
     // The gates: whether the play screen may go on with a touch.

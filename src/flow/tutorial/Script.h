@@ -90,6 +90,10 @@ struct Script {
     std::optional<Advance> advance;
     /// The player goes on alone and gets the buttons back. Otherwise the last chain wins the level.
     bool freePlayFollows = false;
+    /// Whether the level's barrels burst, even once the script is over. Without, nothing covers where the water goes.
+    bool bursts = true;
+    /// Whether long chains earn props. A puzzle's solution may have a long chain, and no use for a prop.
+    bool earnsProps = true;
     std::vector<SubStep> subSteps;
 
     bool showsOnRetry() const { return shown == Shown::OnRetry || shown == Shown::OnRetryInTutorial; }

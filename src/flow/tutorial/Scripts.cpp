@@ -50,7 +50,7 @@ enum Says {
 // clang-format off
 
 /// Water, fire, and the first chain.
-const Script rawRecruit1{.level = 1, .advance = {{step::FirstLevel, step::GaugeLesson}}, .subSteps = {
+const Script rawRecruit1{.level = 1, .advance = {{step::FirstLevel, step::GaugeLesson}}, .bursts = false, .subSteps = {
     {.caption = {ThisIsWater}, .holes = {{3, 5, 1, 1}}, .answer = Tap{150}},
     {.caption = {HouseIsBurning}, .holes = {{3, 0.1, 1, 1.9}}, .answer = Tap{20}},
     {.caption = {LinkOneColour}, .holes = {{3, 0.1, 1, 5.9}}, .answer = Tap{20}},
@@ -76,7 +76,7 @@ const Script rawRecruit3{.level = 3, .subSteps = {
      .answer = Chain{.start = {2, 5}, .legs = {{0.9s, {5, 5}}, {1s, {5, 2}}}, .guideLines = true}},
 }};
 
-const Script rawRecruit4{.level = 4, .shown = Shown::OnRetry, .subSteps = {
+const Script rawRecruit4{.level = 4, .shown = Shown::OnRetry, .bursts = false, .earnsProps = false, .subSteps = {
     {.holes = {{2, 0, 1, 5}, {3, 4, 2, 1}, {4, 5, 2, 1}},
      .answer = Chain{{5, 5}, {{0.3s, {4, 5}}, {0.4s, {4, 4}}, {0.6s, {2, 4}}, {0.5s, {2, 2}}}}},
 }};
