@@ -14,7 +14,6 @@ namespace {
 using namespace play;
 
 constexpr int BoardPriority = -120;
-constexpr Coord ColourLessonCell{3, 4};
 
 board::LevelState startOf(const PlayDescriptor& descriptor, const script::Script* lesson) {
     board::LevelState level(board::Board::generate(board::LevelStrings::load(), descriptor.colours));
@@ -98,10 +97,6 @@ bool OperateMainLayer::isNewG() const {
 void OperateMainLayer::report(networkUtil::Milestone milestone, int fires, int hammers, int colourChanges) const {
     networkUtil::setLevel(static_cast<networkUtil::Play>(descriptor_.startMode), descriptor_.targetId, milestone, fires,
                           hammers, colourChanges);
-}
-
-board::Type OperateMainLayer::getTypes() {
-    return level_.board.getSquare(ColourLessonCell).colour;
 }
 
 }  // namespace game

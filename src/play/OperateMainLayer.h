@@ -63,7 +63,6 @@ public:
     Menu* getMenu() override { return &hud_->buttonMenu(); }
     Menu* getPropMenu() override { return &picker_->menu(); }
     void setTouchX(bool enabled) override { touchEnabled_ = enabled; }
-    board::Type getTypes() override;
 
 private:
     // OperateMainLayer.cpp

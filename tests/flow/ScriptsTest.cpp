@@ -52,9 +52,10 @@ protected:
             } else if (const auto* target = std::get_if<Aim>(&step.answer)) {
                 aim = target->cell;
                 if (armed == board::Prop::Hammer) board::playMove(level, {aim});
-            } else if (std::holds_alternative<Pick>(step.answer)) {
-                ASSERT_NE(level.board.getSquare(aim).colour, board::Type::Red);
-                board::useColourChange(level, aim, board::Type::Red);
+            } else if (const auto* pick = std::get_if<Pick>(&step.answer)) {
+                const board::Type asked = level.board.getSquare(pick->like).colour;
+                ASSERT_NE(level.board.getSquare(aim).colour, asked);
+                board::useColourChange(level, aim, asked);
             }
             ASSERT_FALSE(level.levelFailed);
         }

@@ -40,6 +40,10 @@ std::vector<Rect> holeOverPickerItem(const Ref<Node>& item) {
     return {Rect(item->position(), Size()).grown(item->contentSize().width / 2)};
 }
 
+board::Type colourAsked(const board::LevelState& level, const Pick& pick) {
+    return level.board.getSquare(pick.like).colour;
+}
+
 bool beginsWith(const board::Cells& chain, const board::Cells& path) {
     return std::ranges::mismatch(chain, path).in2 == path.end();
 }
@@ -97,7 +101,8 @@ bool NewbieGuide::isTouchEnded(Point point, const board::Cells& chain) {
 
 bool NewbieGuide::isColourPicked(board::Type colour) {
     if (!isRunning()) return true;
-    if (!awaited<Pick>() || colour != delegate_.getTypes()) return false;
+    const auto* pick = awaited<Pick>();
+    if (!pick || colour != colourAsked(delegate_.level(), *pick)) return false;
     takeAnswer();
     return true;
 }
@@ -202,14 +207,19 @@ std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
         case Spot::WaterGauge: return holeOver(shownChild(&host_, playTag::WaterGauge));
         case Spot::HammerButton: return propButton(board::Prop::Hammer);
         case Spot::ColourChangeButton: return propButton(board::Prop::ColourChange);
-        case Spot::PickerItem:
-            return holeOverPickerItem(shownChild(delegate_.getPropMenu(), playTag::colourItem(delegate_.getTypes())));
+        case Spot::PickerItem: return holeOverPickerItem(pickerItemFor(step));
         case Spot::DropTarget: return {grid_.area(dropTarget_)};
         case Spot::Cells: break;
     }
     std::vector<Rect> holes;
     for (const Rect& cells : step.holes) holes.push_back(grid_.area(cells));
     return holes;
+}
+
+Ref<Node> NewbieGuide::pickerItemFor(const SubStep& step) const {
+    const auto* pick = std::get_if<Pick>(&step.answer);
+    if (!pick) return nullptr;
+    return shownChild(delegate_.getPropMenu(), playTag::colourItem(colourAsked(delegate_.level(), *pick)));
 }
 
 void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {

@@ -33,8 +33,6 @@ public:
     virtual engine::Menu* getPropMenu() { return nullptr; }
     /// Switches the board's input.
     virtual void setTouchX(bool /*enabled*/) {}
-    /// The colour that the colour-change lesson asks for.
-    virtual board::Type getTypes() { return board::Type::None; }
     /// Advances the gauges that the tutorial has held back.
     virtual void doneBarrel() {}
 

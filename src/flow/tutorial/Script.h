@@ -46,8 +46,10 @@ struct Aim {
     board::Coord cell;
 };
 
-/// The colour that the play screen names must be chosen in the colour picker.
-struct Pick {};
+/// The colour of this cell must be chosen in the colour picker.
+struct Pick {
+    board::Coord like;
+};
 
 /// What a sub-step points at, if not at cells.
 enum class Spot { Cells, MovesPanel, WaterGauge, HammerButton, ColourChangeButton, PickerItem, DropTarget };

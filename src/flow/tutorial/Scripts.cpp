@@ -194,7 +194,7 @@ const Script rawRecruit20{.level = 20, .shown = Shown::AtItsStep,
     {.caption = {TapColourChange}, .spot = Spot::ColourChangeButton, .answer = Arm{Prop::ColourChange}},
     {.caption = Caption::above(MatchThisBarrel), .holes = {{3, 5, 1, 1}}, .answer = Aim{{3, 5}}},
     {.after = 0.4s, .caption = {.number = MatchThisBarrel, .side = Caption::Above, .placement = Placement::LeftEdge},
-     .spot = Spot::PickerItem, .answer = Pick{}},
+     .spot = Spot::PickerItem, .answer = Pick{{3, 4}}},
     {.holes = {{3, 3, 1, 3}}, .answer = Chain{.start = {3, 5}, .legs = {{1.2s, {3, 3}}}, .fenced = false}},
 }};
 
