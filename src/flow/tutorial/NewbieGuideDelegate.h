@@ -13,9 +13,9 @@ inline constexpr int WaterGauge = 5102000;
 // Children of its button menu.
 inline constexpr int HammerButton = 3046;
 inline constexpr int ColourChangeButton = 3047;
-/// A child of the colour picker's menu.
+/// A child of the colour picker's menu, the only one with its colour's number.
 constexpr int colourItem(board::Type colour) {
-    return 7201 + static_cast<int>(colour);
+    return static_cast<int>(colour);
 }
 }  // namespace playTag
 
