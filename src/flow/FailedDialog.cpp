@@ -2,6 +2,7 @@
 
 #include "flow/Inset.h"
 #include "flow/LevelLessons.h"
+#include "flow/tutorial/Captions.h"
 #include "shell/bridge/networkUtil.h"
 #include "shop/PopDialog.h"
 
@@ -23,7 +24,6 @@ constexpr int FirstRescuePackLevel = 15;
 constexpr double SmallPanel = 0.8;
 constexpr double OffersTop = 0.52;
 constexpr double OffersBottom = 0.23;
-constexpr int RetryCaption = 95;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void FailedDialog::addWaysOut(const Node& panel, double scale) {
     const auto back = addButton(art::Back, 1, [this] { delegate_._backlevel(); });
     if (!lesson::helpsOnRetry(id_)) return;
     back->setEnabled(false);
-    spotlight().showTarget(*retry, RetryCaption);
+    spotlight().showTarget(*retry, caption::TapRetry);
 }
 
 void FailedDialog::pass() {

@@ -3,6 +3,7 @@
 #include "flow/LevelLessons.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
+#include "flow/tutorial/Captions.h"
 #include "rules/Gifts.h"
 #include "shop/EverydayGifts.h"
 #include "shop/PopDialog.h"
@@ -28,14 +29,20 @@ constexpr auto at = GlobalSchedule::isAtStep;
 
 /// The first that is due is shown.
 constexpr MapLesson Lessons[] = {
-    {.due = [] { return at(step::FirstLevel); }, .caption = 97, .level = 1},
-    {.due = [] { return at(step::ColourChangeLesson) && at(step::OwnHammerLesson); }, .caption = 93, .level = 16},
-    {.due = [] { return at(step::ToCities) || at(step::Dismissal); }, .caption = 21, .screen = ScreenId::Cities},
-    {.due = [] { return at(step::ToExploration) && at(step::SecondCity); }, .caption = 21, .screen = ScreenId::Cities},
-    {.due = [] { return at(step::ToExploration); }, .caption = 58, .screen = ScreenId::Exploration},
-    {.due = [] { return at(step::ToUpgrades); }, .caption = 52, .screen = ScreenId::Upgrades},
-    {.due = [] { return at(step::Promotion); }, .caption = 36, .screen = ScreenId::Guards},
-    {.due = [] { return at(step::ToGiftGuard); }, .caption = 74, .screen = ScreenId::Guards},
+    {.due = [] { return at(step::FirstLevel); }, .caption = caption::TapLevelOne, .level = 1},
+    {.due = [] { return at(step::ColourChangeLesson) && at(step::OwnHammerLesson); },
+     .caption = caption::TryTheNewHammer,
+     .level = 16},
+    {.due = [] { return at(step::ToCities) || at(step::Dismissal); },
+     .caption = caption::VisitYourCity,
+     .screen = ScreenId::Cities},
+    {.due = [] { return at(step::ToExploration) && at(step::SecondCity); },
+     .caption = caption::VisitYourCity,
+     .screen = ScreenId::Cities},
+    {.due = [] { return at(step::ToExploration); }, .caption = caption::GoExploring, .screen = ScreenId::Exploration},
+    {.due = [] { return at(step::ToUpgrades); }, .caption = caption::GetThatUpgrade, .screen = ScreenId::Upgrades},
+    {.due = [] { return at(step::Promotion); }, .caption = caption::TapGuards, .screen = ScreenId::Guards},
+    {.due = [] { return at(step::ToGiftGuard); }, .caption = caption::NewGuardWaits, .screen = ScreenId::Guards},
 };
 
 const MapLesson* dueLesson() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "flow/tutorial/Captions.h"
 #include "shell/Tutorial.h"
 
 // The levels at which the tutorial speaks on the map and in the dialogs around a game.
@@ -15,9 +16,9 @@ struct Excursion {
     int caption;
 };
 
-inline constexpr std::array Excursions{Excursion{24, step::BeforeCities, step::ToCities, 20},
-                                       Excursion{31, step::BeforeExploring, step::ToExploration, 58},
-                                       Excursion{35, step::BeforeGiftGuard, step::ToGiftGuard, 74}};
+inline constexpr std::array Excursions{Excursion{24, step::BeforeCities, step::ToCities, caption::CityOfYourOwn},
+                                       Excursion{31, step::BeforeExploring, step::ToExploration, caption::GoExploring},
+                                       Excursion{35, step::BeforeGiftGuard, step::ToGiftGuard, caption::NewGuardWaits}};
 inline constexpr int FirstUpgradeLevel = 15;
 
 /// Takes the step that a level's result would have taken, had the game not been quit while that was showing.

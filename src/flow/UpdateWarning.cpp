@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "flow/Inset.h"
+#include "flow/tutorial/Captions.h"
 #include "rules/Upgrades.h"
 #include "ui/Lesson.h"
 #include "ui/UpgradeArt.h"
@@ -18,7 +19,6 @@ constexpr double LineSpacing = 1.4;
 /// Of the upgrade's picture before its line, against the line's height.
 constexpr double PictureHeight = 1.3;
 constexpr double PictureGap = 12;
-constexpr int UpgradesCaption = 51;
 
 std::string wording(const store::UnlockedGrade& unlocked) {
     const std::string name = message("key" + std::to_string(UpgradeNameKeys + static_cast<int>(unlocked.upgrade)));
@@ -73,7 +73,9 @@ std::vector<Rect> UpdateWarning::layOut(const std::vector<store::UnlockedGrade>&
 }
 
 void UpdateWarning::explain(const Rect& line) {
-    add(make<Lesson>(*this))->play({{line.grown(8), {UpgradesCaption}}}, [] { seveStep(step::ToUpgrades); });
+    add(make<Lesson>(*this))->play({{line.grown(8), {caption::LevelsUnlockUpgrades}}}, [] {
+        seveStep(step::ToUpgrades);
+    });
 }
 
 }  // namespace game

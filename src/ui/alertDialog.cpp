@@ -12,9 +12,6 @@ constexpr auto Knight = "knight5_1.png";
 constexpr ButtonArt GetMore{"data_img_14_08_jlo3.png", "data_img_14_08_jlo3_2.png"};
 constexpr int UnlockPrice = rules::UnlockPrice.amount;
 
-/// While the tutorial teaches dismissing a guard, the player can only confirm.
-constexpr int DismissalCaption = 94;
-
 using Opener = alertDialogDelegate;
 
 /// Which numbers go into the first text's "%d".
@@ -111,6 +108,7 @@ alertDialog::alertDialog(alertDialogDelegate& delegate, Alert alert, int first, 
                                             .anchor(anchor::BottomRight)
                                             .at(panel->point(0.92, 0.08)));
 
+    // While the tutorial teaches dismissing a guard, the player can only confirm.
     if (alert == Alert::DismissGuard && isAtStep(step::Dismissal)) {
         cancel->setEnabled(false);
         spotlight().showTarget(*confirm, DismissalCaption);

@@ -34,6 +34,10 @@ enum class Alert {
 /// The game's one yes-or-no dialog. It does nothing itself: the confirmed action is its opener's.
 class alertDialog : public BaseDialog {
 public:
+    /// Of the caption that it shows while the tutorial teaches dismissing a guard. The tutorial's other captions are
+    /// named in one table on the floor of the screens around a game.
+    static constexpr int DismissalCaption = 94;
+
     alertDialog(alertDialogDelegate& delegate, Alert alert, int first, int second);
 
     Alert alert() const { return alert_; }

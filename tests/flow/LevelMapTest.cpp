@@ -3,6 +3,7 @@
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
+#include "flow/tutorial/Captions.h"
 #include "shop/PopDialog.h"
 #include "support/GameTest.h"
 
@@ -72,8 +73,10 @@ TEST_F(LevelMap, ADragOrATouchUnderABarIsNoTap) {
 TEST_F(LevelMap, EachTutorialStepLetsOnlyItsTargetThrough) {
     const struct {
         int passed, main, cities, hammer, caption;
-    } steps[] = {{0, 1, 1, 0, 97},   {13, 6, 1, 0, 52},  {15, 7, 1, 1, 93},  {24, 10, 1, 8, 21},
-                 {25, 11, 4, 8, 36}, {31, 15, 9, 8, 58}, {40, 18, 11, 8, 74}};
+    } steps[] = {{0, 1, 1, 0, caption::TapLevelOne},      {13, 6, 1, 0, caption::GetThatUpgrade},
+                 {15, 7, 1, 1, caption::TryTheNewHammer}, {24, 10, 1, 8, caption::VisitYourCity},
+                 {25, 11, 4, 8, caption::TapGuards},      {31, 15, 9, 8, caption::GoExploring},
+                 {40, 18, 11, 8, caption::NewGuardWaits}};
     for (const auto& [passed, main, cities, hammer, caption] : steps) {
         SCOPED_TRACE(caption);
         pupil(passed, main, cities, hammer)

@@ -4,6 +4,7 @@
 #include "flow/UpdateWarning.h"
 #include "flow/result/GradeRiseShow.h"
 #include "flow/result/ScoreCount.h"
+#include "flow/tutorial/Captions.h"
 #include "rules/Upgrades.h"
 #include "shell/store/Cities.h"
 #include "shell/store/Tasks.h"
@@ -136,8 +137,9 @@ TEST_F(Result, TheTutorialInsistsOnOneButton) {
         std::string way;
         int stepAfter;
     };
-    for (const Case& one : {Case{1, 2, 0, "next", 2}, Case{24, 9, 20, "back", 10}, Case{31, 12, 58, "back", 15},
-                            Case{35, 17, 74, "back", 18}}) {
+    for (const Case& one :
+         {Case{1, 2, 0, "next", 2}, Case{24, 9, caption::CityOfYourOwn, "back", 10},
+          Case{31, 12, caption::GoExploring, "back", 15}, Case{35, 17, caption::NewGuardWaits, "back", 18}}) {
         SCOPED_TRACE(one.level);
         told.clear();
         save::setSteps(one.step, 0, 0);

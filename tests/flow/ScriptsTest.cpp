@@ -8,6 +8,7 @@
 #include "board/Chain.h"
 #include "board/Move.h"
 #include "board/Props.h"
+#include "flow/tutorial/Captions.h"
 #include "flow/tutorial/Script.h"
 #include "shell/Random.h"
 #include "support/Boards.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace game::script;
+namespace caption = game::caption;
 using board::BarrelType;
 using board::LevelState;
 
@@ -114,11 +116,16 @@ TEST_F(Scripts, WhatTheCaptionsSayIsTrueOfTheBoard) {
         BarrelType kind;
     };
     const std::multimap<int, Claim> claims{
-        {1, {99, {{3, 5}}, BarrelType::Water}},          {2, {110, {{1, 3}, {2, 3}}, BarrelType::Water}},
-        {5, {105, {{3, 4}, {4, 4}}, BarrelType::Water}}, {6, {115, {{3, 4}, {4, 4}}, BarrelType::Water}},
-        {7, {108, {{4, 3}}, BarrelType::Water}},         {9, {109, {{5, 5}, {5, 4}}, BarrelType::Water}},
-        {15, {10, {{2, 2}}, BarrelType::Water}},         {20, {14, {{3, 5}}, BarrelType::Water}},
-        {26, {47, {{2, 1}, {3, 1}}, BarrelType::Oil}},   {26, {50, {{1, 2}}, BarrelType::Plain}}};
+        {1, {caption::ThisIsWater, {{3, 5}}, BarrelType::Water}},
+        {2, {caption::TwoWaterBarrelsSideBySide, {{1, 3}, {2, 3}}, BarrelType::Water}},
+        {5, {caption::TwoWaterBarrels, {{3, 4}, {4, 4}}, BarrelType::Water}},
+        {6, {caption::WaterBarrelsBackToBack, {{3, 4}, {4, 4}}, BarrelType::Water}},
+        {7, {caption::WaterFillsABarrel, {{4, 3}}, BarrelType::Water}},
+        {9, {caption::WaterPassesWater, {{5, 5}, {5, 4}}, BarrelType::Water}},
+        {15, {caption::StrikeThisBarrel, {{2, 2}}, BarrelType::Water}},
+        {20, {caption::MatchThisBarrel, {{3, 5}}, BarrelType::Water}},
+        {26, {caption::ThisIsOil, {{2, 1}, {3, 1}}, BarrelType::Oil}},
+        {26, {caption::OilAndWaterCancel, {{1, 2}}, BarrelType::Plain}}};
     for (const Script& script : allScripts()) {
         forEverySeed(script, [&] {
             LevelState level = firstVisit(script.level);

@@ -6,6 +6,7 @@
 #include "flow/RestartGame.h"
 #include "flow/start/BoosterRow.h"
 #include "flow/start/TeamRow.h"
+#include "flow/tutorial/Captions.h"
 #include "shop/BuyDiamond.h"
 #include "support/Buttons.h"
 #include "support/GameTest.h"
@@ -183,7 +184,7 @@ TEST_F(LevelStart, TheTutorialLeadsToStart) {
 TEST_F(LevelStart, TheTutorialIntroducesTheTeamForFree) {
     pupil(33, 16, 11, 0);
     begin({.targetId = 34});
-    for (const int caption : {71, 70, 72}) {
+    for (const int caption : {caption::GuardComesAlong, caption::GuardsSkill, caption::SwapGuards}) {
         ASSERT_NE(litSpotlight(), nullptr);
         EXPECT_EQ(litSpotlight()->caption(), caption);
         player.shoot("caption-" + std::to_string(caption) + "-start").tapSpotlight();

@@ -1,6 +1,7 @@
 // Where the board and its street stand, beside the gauges or, before they open, in the middle.
 #include <fmt/format.h>
 
+#include "flow/tutorial/Captions.h"
 #include "play/Barrel.h"
 #include "support/GameTest.h"
 #include "support/Newcomer.h"
@@ -94,7 +95,7 @@ TEST_P(Layout, TheTutorialPointsAtTheBarrelsWhereTheyAreDrawn) {
     open(1);
     expectInTheMiddle();  // what it shows: five columns of eight
     Newcomer newcomer(player);
-    newcomer.playUntil([] { return litSpotlight() && litSpotlight()->caption() == 99; });
+    newcomer.playUntil([] { return litSpotlight() && litSpotlight()->caption() == caption::ThisIsWater; });
     const Point water = barrelAt({3, 5}).worldBox().centre();
     const auto& holes = litSpotlight()->holes();
     ASSERT_FALSE(holes.empty());

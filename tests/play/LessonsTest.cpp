@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "flow/SuccessDialog.h"
+#include "flow/tutorial/Captions.h"
 #include "play/Depth.h"
 #include "play/PlayTest.h"
 #include "support/Buttons.h"
@@ -41,23 +42,23 @@ protected:
 
 TEST_F(Lessons, OnlyTheChainThatTheHandShowsIsPlayed) {
     begin(1, 1);
-    goOnTo(102);
+    goOnTo(caption::FollowTheHand);
     const board::LevelState before = level();
 
     drawChain(player, {{3, 2}, {3, 3}, {3, 4}, {3, 5}});
     player.release().tap(buttons::Pause);
-    EXPECT_EQ(caption(), 102) << "from the wrong end";
+    EXPECT_EQ(caption(), caption::FollowTheHand) << "from the wrong end";
 
     drawChain(player, {{3, 5}, {3, 4}});
     EXPECT_FALSE(seesPicture(Hand));
     player.release().wait(0.1s);
-    EXPECT_EQ(caption(), 101) << "too short";
+    EXPECT_EQ(caption(), caption::LinkOneColour) << "too short";
     EXPECT_TRUE(seesPicture(Hand));
     EXPECT_EQ(level(), before);
 
     drawChain(player, {{3, 5}, {2, 5}, {3, 4}, {4, 4}, {3, 3}, {3, 2}, {4, 2}});
     player.release().wait(10s);
-    EXPECT_EQ(caption(), 103) << "straying beside the path does no harm";
+    EXPECT_EQ(caption(), caption::WaterPoursDown) << "straying beside the path does no harm";
     EXPECT_FALSE(level().levelWon) << "the water waits while the caption is read";
     player.tapSpotlight();
     EXPECT_TRUE(level().levelWon);
@@ -67,7 +68,7 @@ TEST_F(Lessons, OnlyTheChainThatTheHandShowsIsPlayed) {
 TEST_F(Lessons, OnTheBoardTheTapHintFadesInSlowlyAndBackOnlyHalfway) {
     begin(1, 1);
     player.tapSpotlight(0s);
-    ASSERT_EQ(caption(), 100);
+    ASSERT_EQ(caption(), caption::HouseIsBurning);
     const auto hint = [] { return picturesOf(TapHint).at(0)->opacity(); };
     player.wait(1s);
     EXPECT_LT(hint(), 200) << "still fading in";
@@ -130,21 +131,21 @@ TEST_F(Lessons, WhereALessonShowsTheWaterNoBarrelBurstsAndAPuzzlesSolutionEarnsN
 
 TEST_F(Lessons, TheGaugesDropWaitsForTheTapAndIsPointedAt) {
     begin(13, 2, {.waterGauge = 10});
-    goOnTo(6);
+    goOnTo(caption::GaugeIsFull);
     player.wait(5s);
     EXPECT_EQ(level().board.barrelsOf(board::BarrelType::Water), (board::Cells{{5, 3}}));
 
     player.tapSpotlight(0s);
     drawChain(player, {{5, 3}, {5, 2}});
     player.release().wait(1s);
-    ASSERT_EQ(caption(), 7) << "no move slips in before the drop has left";
+    ASSERT_EQ(caption(), caption::DropFillsABarrel) << "no move slips in before the drop has left";
     const auto target = playScreen().geometry().cellAt(litSpotlight()->holes().front().centre());
     EXPECT_EQ(level().board.getSquare(target.value()).barrelKind, board::BarrelType::Water);
 }
 
 TEST_F(Lessons, APropGoesNowhereButToItsBarrelAndItsColour) {
     begin(20, 7);
-    goOnTo(14);
+    goOnTo(caption::MatchThisBarrel);
     player.tap(centreOf({2, 5}));
     for (const Point slip : {centreOf({3, 6}), Point(5, 5)}) player.drag({centreOf({3, 5}), slip}).wait(1s);
     EXPECT_FALSE(seesPicture("chRed.png"));
@@ -168,13 +169,13 @@ TEST_F(Lessons, AStepThatCannotBeTakenEndsTheLessonAndFreesTheScreen) {
     };
 
     begin(15, 4);
-    goOnTo(9);
+    goOnTo(caption::HammerEarned);
     levelToSpoil().hammerCount = 0;
     player.tapSpotlight();
     expectFreeAt(5);
 
     begin(1, 1);
-    goOnTo(102);
+    goOnTo(caption::FollowTheHand);
     levelToSpoil().board.squares[{3, 3}].colour = board::Type::Blue;
     player.tap(centreOf({3, 5}));
     expectFreeAt(2);
@@ -210,7 +211,14 @@ TEST_F(Lessons, ACueThatCannotComeEndsTheLessonAndGivesTheBoardAndTheButtonsBack
     const auto nothing = [](board::LevelState&) {};
     const std::vector<Missed> cues{
         {"the water gauge runs full", 12, 13, 2, {.waterGauge = 20}, 0, nothing, 4},
-        {"the gauge's drop finds a barrel", 12, 13, 2, {.waterGauge = 10}, 6, makeEveryPlainBarrelWater, 4},
+        {"the gauge's drop finds a barrel",
+         12,
+         13,
+         2,
+         {.waterGauge = 10},
+         caption::GaugeIsFull,
+         makeEveryPlainBarrelWater,
+         4},
         {"the hammer can be used", 13, 15, 4, {.hammers = 1}, 0, nothing, 5},
         {"the colour change can be used", 18, 20, 7, {.colourChanges = 1}, 0, nothing, 8},
         {"the picker offers the colour asked for",
@@ -218,7 +226,7 @@ TEST_F(Lessons, ACueThatCannotComeEndsTheLessonAndGivesTheBoardAndTheButtonsBack
          20,
          7,
          {},
-         14,
+         caption::MatchThisBarrel,
          [](board::LevelState& level) {
              level.board.squares[{3, 4}].colour = level.board.getSquare({3, 5}).colour;
          },

@@ -2,6 +2,7 @@
 
 #include "flow/StartGame.h"
 #include "flow/SuccessDialog.h"
+#include "flow/tutorial/Captions.h"
 #include "strategy/guards/GuardManageLayer.h"
 #include "support/Buttons.h"
 #include "support/Cities.h"
@@ -26,19 +27,19 @@ protected:
 };
 
 TEST_F(CityLessons, LeadFromTheFirstLevyToTheFirstTask) {
-    resumeAt(1).followCaptions("cities", {22});
+    resumeAt(1).followCaptions("cities", {caption::FirstCity});
     followPictures({1001});
-    player.followCaptions("cities", {23});
+    player.followCaptions("cities", {caption::CitiesPay});
     player.tap(buttons::Play).tap(ScreenId::LevelMap).back();
     followPictures({1002});
     player.back();
     followPictures({1003});
     EXPECT_EQ(GlobalSchedule::gold(), 10162);
-    player.followCaptions("cities", {26, 27, 28});
+    player.followCaptions("cities", {caption::Cooldown, caption::CityProsperity, caption::RaisingProsperity});
     EXPECT_EQ(step(), 2);
-    player.followCaptions("cities", {29});
+    player.followCaptions("cities", {caption::WinningGoodwill});
     followPictures({1004, 1005});
-    player.followCaptions("cities", {32});
+    player.followCaptions("cities", {caption::TapPlay});
     EXPECT_TRUE(showing<StartGame>());
 }
 
@@ -47,16 +48,17 @@ TEST_F(CityLessons, TheLevyLessonGoesOnWhenItsLevyWasTakenBeforeARestart) {
         resumeAt(1).tapSpotlight().tapSpotlight().tapSpotlight().tapSpotlight();
         EXPECT_FALSE(alertShown());
         player.waitUntil([] { return litSpotlight() != nullptr; }, 3s).tapSpotlight();
-        EXPECT_EQ(litSpotlight()->caption(), 26);
+        EXPECT_EQ(litSpotlight()->caption(), caption::Cooldown);
     }
 }
 
 TEST_F(CityLessons, LeadToTheGuardsAndOnToStationingAndTheAutoTask) {
     hire({.id = 1, .type = 2, .grade = 6});
-    resumeAt(3).followCaptions("cities", {35, 36});
+    resumeAt(3).followCaptions("cities", {caption::FiguresRose, caption::TapGuards});
     EXPECT_TRUE(showing<GuardManageLayer>());
 
-    resumeAt(5).followCaptions("cities", {42, 44, 45, 46});
+    resumeAt(5).followCaptions(
+        "cities", {caption::StationYourGuard, caption::ChooseThePromoted, caption::OnDuty, caption::TapAuto});
     EXPECT_EQ(step(), 7);
     EXPECT_EQ(GlobalSchedule::getStep(Track::Main), 11);
     player.waitFor<SuccessDialog>().wait(8s).tap(art::Ok).tap(ScreenId::Guards);
@@ -65,13 +67,16 @@ TEST_F(CityLessons, LeadToTheGuardsAndOnToStationingAndTheAutoTask) {
 
 TEST_F(CityLessons, TwoFreeProbesLeadToTheFirstBattle) {
     save::setMoney(0, 0);
-    resumeAt(7, ScreenId::Exploration).followCaptions("exploration", {59, 60, 59, 61, 62, 63, 64, 65});
+    resumeAt(7, ScreenId::Exploration)
+        .followCaptions("exploration",
+                        {caption::TapScout, caption::NoLuck, caption::TapScout, caption::CityFound, caption::TapKeep,
+                         caption::CampProsperity, caption::BattlesPerStar, caption::TapFight});
     EXPECT_EQ(store::cityPosition(1).grade, 2);
     EXPECT_EQ(step(), 8);
     EXPECT_TRUE(showing<StartGame>());
 
     besiege(1, 2, 1);
-    resumeAt(9, ScreenId::Exploration).followCaptions("exploration", {67});
+    resumeAt(9, ScreenId::Exploration).followCaptions("exploration", {caption::OneMoreBattle});
     EXPECT_TRUE(showing<StartGame>());
 }
 

@@ -1,8 +1,10 @@
+#include "flow/tutorial/Captions.h"
 #include "rules/Guards.h"
 #include "strategy/guards/GuardManageLayer.h"
 #include "support/Buttons.h"
 #include "support/GameTest.h"
 #include "support/Guards.h"
+#include "ui/alertDialog.h"
 
 namespace {
 
@@ -145,13 +147,13 @@ TEST_F(GuardScreen, TheLastCardRisesAboveItsRerollAndTheListComesBackAfterwards)
 TEST_F(GuardScreen, TheTutorialDismissesOneRecruitAndPromotesAnother) {
     for (const Hire& guard : {Hire{1, 2}, {2}, {3}}) hire(guard);
     openInTutorial(9, 3);
-    player.followCaptions("guards", {37, 38});
+    player.followCaptions("guards", {caption::NewGuards, caption::GuardsValue});
     player.tap(card(1).dismissButton()).tap(buttons::SellSpares).tap(ScreenId::LevelMap).back();
-    player.followCaptions("guards", {39, 94, 40});
+    player.followCaptions("guards", {caption::DismissOne, alertDialog::DismissalCaption, caption::ValueGrows});
     EXPECT_FALSE(store::guard(2).owned);
 
     player.restart().open(ScreenId::Guards);
-    player.followCaptions("guards", {40});
+    player.followCaptions("guards", {caption::ValueGrows});
     player.shoot("caption-41-guards").tapSpotlight(0.5s).shoot("guards-promotion").wait(1s).shoot("caption-42-guards");
     EXPECT_EQ(store::guard(1).grade, 6);
     EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Cities, 5}) && GlobalSchedule::isAtStep({Track::Main, 10}));
@@ -162,12 +164,15 @@ TEST_F(GuardScreen, TheTutorialDismissesOneRecruitAndPromotesAnother) {
 TEST_F(GuardScreen, TheTutorialEndsWithTwoFreeRerollsOfTheGiftGuard) {
     for (int id = 1; id <= 6; ++id) hire({id});
     openInTutorial(18, 11);
-    player.followCaptions("guards", {75, 77, 78, 79, 80, 81, 82, 83});
+    player.followCaptions("guards",
+                          {caption::GiftGuard, caption::OpenSkills, caption::TapAllSkills, caption::SkillsAtWork,
+                           caption::AnEntry, caption::SkillGrades, caption::TapClose, caption::RerollPrice});
 
     player.restart().open(ScreenId::Guards);
-    player.followCaptions("guards", {77, 83, 84, 85, 86, 87});
+    player.followCaptions("guards", {caption::OpenSkills, caption::RerollPrice, caption::SkillLock, caption::LocksCost,
+                                     caption::TapReroll, caption::FirstDraw});
     EXPECT_EQ(skillsOf(store::GiftGuardId).front(), 4);
-    player.followCaptions("guards", {86, 88, 89});
+    player.followCaptions("guards", {caption::TapReroll, caption::SecondDraw, caption::Farewell});
     EXPECT_EQ(skillsOf(store::GiftGuardId).front(), 8);
     EXPECT_EQ(GlobalSchedule::gold(), 10000);
     EXPECT_EQ(litSpotlight(), nullptr);

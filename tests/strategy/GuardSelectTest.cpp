@@ -1,3 +1,4 @@
+#include "flow/tutorial/Captions.h"
 #include "strategy/guards/CandidateRow.h"
 #include "strategy/guards/GuardSelectDialog.h"
 #include "support/Buttons.h"
@@ -71,7 +72,7 @@ TEST_F(GuardSelection, TheTutorialAcceptsOnlyThePromotedGuard) {
     openFor(GuardSelectDialog::Station{1, 0, 0}).tap(buttons::PickGuard, 1).tap(art::Close);
 
     EXPECT_CALL(opener, setPositionGuard(0, 1, 0, 0, 1));
-    player.followCaptions("guards", {44});
+    player.followCaptions("guards", {caption::ChooseThePromoted});
     EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Cities, 6}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "flow/LevelLayer.h"
 #include "flow/StartGame.h"
+#include "flow/tutorial/Captions.h"
 #include "rules/Cities.h"
 #include "shell/bridge/DataSynchroniz.h"
 #include "shop/BuyExperience.h"
@@ -117,11 +118,11 @@ TEST_F(UpgradesScreen, TheSecondRefusalForDiamondsBringsADiscountThatStillNeedsT
 
 TEST_F(UpgradesScreen, TheTutorialGivesTheFirstGradeAndLeadsBackToTheMap) {
     pupil(15, 6, 1, 1).open(ScreenId::Upgrades);
-    player.followCaptions("upgrades", {53, 54, 55});
+    player.followCaptions("upgrades", {caption::WhatUpgradesDo, caption::UpgradeCosts, caption::UpgradeEffects});
     tapOnPage(buttons::NextPage).drag({{600, 640}, {100, 640}}).back();
-    player.followCaptions("upgrades", {56});
+    player.followCaptions("upgrades", {caption::TakeIt});
     tapOnPage(buttons::Upgrade);
-    player.followCaptions("upgrades", {57, 92});
+    player.followCaptions("upgrades", {caption::TurnThePage, caption::BackToTheMap});
 
     EXPECT_FALSE(showing<UpgradeLayer>());
     EXPECT_TRUE(GlobalSchedule::isAtStep({Track::Main, 7}));

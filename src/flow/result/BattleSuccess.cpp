@@ -3,6 +3,7 @@
 #include "flow/Inset.h"
 #include "flow/TakeOver.h"
 #include "flow/result/GuardCards.h"
+#include "flow/tutorial/Captions.h"
 #include "shell/Random.h"
 #include "shell/store/Database.h"
 
@@ -20,8 +21,8 @@ struct BattleLesson {
     int caption;
 };
 
-constexpr std::array Lessons{BattleLesson{step::FirstBattle, step::SecondBattle, false, 67},
-                             BattleLesson{step::SecondBattle, step::SecondCity, true, 69}};
+constexpr std::array Lessons{BattleLesson{step::FirstBattle, step::SecondBattle, false, caption::OneMoreBattle},
+                             BattleLesson{step::SecondBattle, step::SecondCity, true, caption::SecondCity}};
 
 const BattleLesson* lessonAt(std::optional<TutorialStep> step) {
     const auto found = std::ranges::find_if(Lessons, [step](const BattleLesson& lesson) { return lesson.due == step; });

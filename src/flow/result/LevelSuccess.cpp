@@ -3,6 +3,7 @@
 #include "flow/LevelLessons.h"
 #include "flow/UpdateWarning.h"
 #include "flow/result/ScoreBoard.h"
+#include "flow/tutorial/Captions.h"
 #include "rules/Upgrades.h"
 #include "shell/store/Levels.h"
 #include "shop/PopDialog.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr auto Title = "data_img_97_05.png";
 constexpr int FirstNoticeLevel = 4;
 constexpr int FirstOfferLevel = 14;
-constexpr int ToUpgradesCaption = 52;
 /// The stars and the medal fly in front of the buttons.
 constexpr int ScoreZ = 9999;
 
@@ -77,7 +77,7 @@ void LevelSuccess::runupdateDialog() {
 }
 
 void LevelSuccess::_backlevelX() {
-    isFirstUpgradeWaiting() ? pointAtBack(ToUpgradesCaption) : xinshoulibao();
+    isFirstUpgradeWaiting() ? pointAtBack(caption::GetThatUpgrade) : xinshoulibao();
 }
 
 void LevelSuccess::xinshoulibao() {

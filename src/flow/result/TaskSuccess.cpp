@@ -3,6 +3,7 @@
 #include "flow/Inset.h"
 #include "flow/result/GradeRiseShow.h"
 #include "flow/result/GuardCards.h"
+#include "flow/tutorial/Captions.h"
 #include "shell/Random.h"
 #include "shell/store/Database.h"
 #include "ui/Lesson.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr auto RecruitsTitle = "data_img_14_21_0o9p.png";
 constexpr auto NoRecruits = "noRecruits";
-constexpr int RecruitsCaption = 34;
 constexpr int GradeRiseZ = 5000;
 /// The part of the team's inset, at its foot, that is kept for the city's rewards.
 constexpr double RewardsShare = 0.24;
@@ -58,7 +58,7 @@ void TaskSuccess::ruanTask2(const TaskWin& win) {
     const Rect recruits = recruitInset_->box();
     const Rect lit(recruits.origin(), Size(recruits.width, recruitsTitle_->box().top() - recruits.y));
     spotlight().spare(*confirm_);
-    add(make<Lesson>(*this))->play({{lit, Caption::above(RecruitsCaption)}});
+    add(make<Lesson>(*this))->play({{lit, Caption::above(caption::NewRecruits)}});
 }
 
 void TaskSuccess::showCityRewards(const rules::TaskSettlement& settlement) {

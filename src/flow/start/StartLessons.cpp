@@ -1,13 +1,13 @@
 #include "flow/LevelLessons.h"
 #include "flow/StartGame.h"
 #include "flow/start/TeamRow.h"
+#include "flow/tutorial/Captions.h"
 #include "ui/Lesson.h"
 
 namespace game {
 namespace {
 
 constexpr auto FreePropsCaption = "data_img_03_1006.png";
-enum Captions { TheSkills = 70, TheGuard, TheSwap, TapStart = 98 };
 constexpr int SecondLevel = 2;
 
 }  // namespace
@@ -33,7 +33,7 @@ void StartGame::rawRecruit1() {
 }
 
 void StartGame::rawRecruit3() {
-    pointAtStart({.number = TapStart});
+    pointAtStart({.number = caption::TapStart});
 }
 
 void StartGame::pointAtStart(const Caption& caption) {
@@ -47,9 +47,9 @@ void StartGame::rawRecruit2() {
     const auto moveOn = [] { seveStep(step::BeforeGiftGuard); };
     if (team_.empty()) return moveOn();
     const TeamRow& row = *team_.front();
-    std::vector steps{tellOf(row.strip(), Caption::above(TheGuard))};
-    if (row.firstSkill()) steps.push_back(tellOf(*row.firstSkill(), Caption::above(TheSkills)));
-    steps.push_back(tellOf(row.swapButton(), Caption::above(TheSwap)));
+    std::vector steps{tellOf(row.strip(), Caption::above(caption::GuardComesAlong))};
+    if (row.firstSkill()) steps.push_back(tellOf(*row.firstSkill(), Caption::above(caption::GuardsSkill)));
+    steps.push_back(tellOf(row.swapButton(), Caption::above(caption::SwapGuards)));
     // The ways on have their words in their pictures, and stay in view.
     spotlight().spare(*start_);
     spotlight().spare(*back_);

@@ -1,51 +1,12 @@
 // The lessons on the board. Their boards are in assets/levels/source/001-lessons.txt.
+#include "flow/tutorial/Captions.h"
 #include "flow/tutorial/Script.h"
 
 namespace game::script {
 namespace {
 
 using board::Prop;
-
-/// The captions, by what they say.
-enum Says {
-    MovesAreCounted = 4,
-    GaugeCountsBarrels,
-    GaugeIsFull,
-    DropFillsABarrel,
-    LongChainEarnsHammer,
-    HammerEarned,
-    StrikeThisBarrel,
-    LongChainEarnsColourChange,
-    ColourChangeEarned,
-    TapColourChange,
-    MatchThisBarrel,
-    ThisIsOil = 47,
-    OilIsFalling,
-    OilFeedsFire,
-    OilAndWaterCancel,
-    TapHammer = 91,
-    HammerFromUpgrade = 96,
-    ThisIsWater = 99,
-    HouseIsBurning,
-    LinkOneColour,
-    FollowTheHand,
-    WaterPoursDown,
-    ChainsTurnCorners,
-    TwoWaterBarrels,
-    TwoHousesBurn,
-    PutOutEveryFire,
-    WaterFillsABarrel,
-    WaterPassesWater,
-    TwoWaterBarrelsSideBySide,
-    FireNeedsTwoBarrels,
-    OneChainCarriesBoth,
-    FollowTheRow,
-    BothBarrelsPour,
-    WaterBarrelsBackToBack,
-    HousesLeftAndRight,
-    OneBarrelForEachHouse,
-    MindYourMoves,
-};
+using namespace caption;
 
 // clang-format off
 

@@ -1,3 +1,4 @@
+#include "flow/tutorial/Captions.h"
 #include "shell/store/Database.h"
 #include "strategy/cities/SelectCityLayer.h"
 
@@ -7,26 +8,14 @@ namespace {
 constexpr int FirstCity = 1;
 constexpr double GaugeMargin = 8;
 
-namespace caption {
-constexpr Caption FirstCity{22};
+/// The captions that are pictures rather than texts.
+namespace pictured {
 constexpr Caption Grades{.picture = "data_img_03_1001.png"};
-constexpr Caption CitiesPay{23};
 constexpr Caption TapLevy{.picture = "data_img_03_1002.png"};
 constexpr Caption LevyCostsGoodwill{.picture = "data_img_03_1003.png"};
-constexpr Caption Cooldown{26};
-constexpr Caption Prosperity{27};
-constexpr Caption RaisingProsperity{28};
-constexpr Caption WinningGoodwill{29};
 constexpr Caption Tasks{.picture = "data_img_03_1004.png"};
 constexpr Caption TaskRewards{.picture = "data_img_03_1005.png"};
-constexpr Caption TapPlay{32};
-constexpr Caption FiguresRose{35};
-constexpr Caption TapGuards{36};
-constexpr Caption TapPost{42};
-constexpr Caption OnDuty{45};
-constexpr Caption TapAuto{46};
-constexpr Caption SecondCity{69};
-}  // namespace caption
+}  // namespace pictured
 
 /// The upright strip of a card between two fractions of its width.
 Rect stripOf(const CityCard& city, double from, double to) {
@@ -61,43 +50,43 @@ void SelectCityLayer::rawRecruit1(const CityCard& city) {
     const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
     lesson_->play(
         {
-            tellOf(city.cityPicture(), caption::FirstCity),
-            tellOf(city.cityPicture(), caption::Grades),
-            tellOf(city.cityPicture(), caption::CitiesPay),
-            askFor(city.levyButton(), caption::TapLevy),
-            {goodwill, caption::LevyCostsGoodwill},
-            tellOf(city.levyButton(), caption::Cooldown),
-            {prosperity, caption::Prosperity},
-            {prosperity, caption::RaisingProsperity},
-            {.target = goodwill, .caption = caption::WinningGoodwill, .prepare = [] { seveStep(step::FirstTask); }},
+            tellOf(city.cityPicture(), {caption::FirstCity}),
+            tellOf(city.cityPicture(), pictured::Grades),
+            tellOf(city.cityPicture(), {caption::CitiesPay}),
+            askFor(city.levyButton(), pictured::TapLevy),
+            {goodwill, pictured::LevyCostsGoodwill},
+            tellOf(city.levyButton(), {caption::Cooldown}),
+            {prosperity, {caption::CityProsperity}},
+            {prosperity, {caption::RaisingProsperity}},
+            {.target = goodwill, .caption = {caption::WinningGoodwill}, .prepare = [] { seveStep(step::FirstTask); }},
         },
         [this] { initRawRecruit(); });
 }
 
 void SelectCityLayer::rawRecruit2(const CityCard& city) {
     lesson_->play({
-        {stripOf(city, 0.66, 1), caption::Tasks},
-        {city.task().taskBox(), caption::TaskRewards},
-        askFor(city.task().beginButton(), caption::TapPlay),
+        {stripOf(city, 0.66, 1), pictured::Tasks},
+        {city.task().taskBox(), pictured::TaskRewards},
+        askFor(city.task().beginButton(), {caption::TapPlay}),
     });
 }
 
 void SelectCityLayer::rawRecruit3(const CityCard& city) {
     lesson_->play({
-        {stripOf(city, 0, 0.6), caption::FiguresRose},
-        askFor(bottomBar().item(ScreenId::Guards), caption::TapGuards),
+        {stripOf(city, 0, 0.6), {caption::FiguresRose}},
+        askFor(bottomBar().item(ScreenId::Guards), {caption::TapGuards}),
     });
 }
 
 void SelectCityLayer::rawRecruit4(const CityCard& city) {
-    lesson_->play({askFor(city.post(0).slot(), caption::TapPost)});
+    lesson_->play({askFor(city.post(0).slot(), {caption::StationYourGuard})});
 }
 
 void SelectCityLayer::rawRecruit5(const CityCard& city) {
     lesson_->play(
         {
-            tellOf(city.post(0), caption::OnDuty),
-            askFor(city.task().autoButton(), caption::TapAuto),
+            tellOf(city.post(0), {caption::OnDuty}),
+            askFor(city.task().autoButton(), {caption::TapAuto}),
         },
         [] { saveSteps(step::FirstProbes, step::OilLesson); });
 }
@@ -106,7 +95,7 @@ void SelectCityLayer::rawRecruit6() {
     const auto moveOn = [] { saveSteps(step::GiftGuard, step::TeamLesson); };
     // A player who quit before the take-over has no such city yet, and the level map would send him here for ever.
     if (!cards_.contains(SecondCityId)) return moveOn();
-    lesson_->play({tellOf(card(SecondCityId), caption::SecondCity)}, moveOn);
+    lesson_->play({tellOf(card(SecondCityId), {caption::SecondCity})}, moveOn);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "flow/tutorial/Captions.h"
 #include "strategy/exploration/ProbeCityLayer.h"
 
 namespace game {
@@ -6,17 +7,6 @@ namespace {
 constexpr int FirstPosition = 1;
 /// It takes two battles, one for each of the two steps that follow.
 constexpr int GradeOfFirstFind = 2;
-
-namespace caption {
-constexpr Caption TapScout{59};
-constexpr Caption NoLuck{60};
-constexpr Caption CityFound{61};
-constexpr Caption TapKeep{62};
-constexpr Caption Prosperity{63};
-constexpr Caption Battles{64};
-constexpr Caption TapFight{65};
-constexpr Caption FightOn{67};
-}  // namespace caption
 
 /// The figure with the icon before it.
 Rect holeAround(const Label& figure) {
@@ -39,11 +29,11 @@ void ProbeCityLayer::rawRecruit1() {
     const auto plantCity = [this] { lessonFind_.city = rules::findCity(GradeOfFirstFind); };
     lesson_->play(
         {
-            askFor(*probe_, caption::TapScout),
-            {.target = &panel_->board(), .caption = caption::NoLuck, .prepare = plantCity},
-            askFor(*probe_, caption::TapScout),
-            tellOf(panel_->board(), caption::CityFound),
-            askFor(panel_->placeButton(), caption::TapKeep),
+            askFor(*probe_, {caption::TapScout}),
+            {.target = &panel_->board(), .caption = {caption::NoLuck}, .prepare = plantCity},
+            askFor(*probe_, {caption::TapScout}),
+            tellOf(panel_->board(), {caption::CityFound}),
+            askFor(panel_->placeButton(), {caption::TapKeep}),
         },
         [this] {
             seveStep(step::FirstBattle);
@@ -53,14 +43,14 @@ void ProbeCityLayer::rawRecruit1() {
 
 void ProbeCityLayer::rawRecruit2(const PositionRow& camp) {
     lesson_->play({
-        {holeAround(*camp.flourishing()), caption::Prosperity},
-        tellOf(camp, caption::Battles),
-        askFor(*camp.beginButton(), caption::TapFight),
+        {holeAround(*camp.flourishing()), {caption::CampProsperity}},
+        tellOf(camp, {caption::BattlesPerStar}),
+        askFor(*camp.beginButton(), {caption::TapFight}),
     });
 }
 
 void ProbeCityLayer::rawRecruit3(const PositionRow& camp) {
-    lesson_->play({askFor(*camp.beginButton(), caption::FightOn)});
+    lesson_->play({askFor(*camp.beginButton(), {caption::OneMoreBattle})});
 }
 
 }  // namespace game

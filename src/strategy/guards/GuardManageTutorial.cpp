@@ -1,4 +1,5 @@
 #include "engine/Caches.h"
+#include "flow/tutorial/Captions.h"
 #include "rules/Guards.h"
 #include "shell/store/Database.h"
 #include "strategy/guards/GuardManageLayer.h"
@@ -7,17 +8,6 @@
 
 namespace game {
 namespace {
-
-enum Captions {
-    TheRecruits = 37,
-    TheValue,
-    DismissOne,
-    ValueGrows,
-    PromoteOne,
-    ToTheCities,
-    TheGift = 75,
-    OpenSkills = 77,
-};
 
 constexpr int CheeringType = 2;
 constexpr int CheerPoses = 4;
@@ -66,16 +56,17 @@ void GuardManageLayer::rawRecruit1() {
     const GuardCard& spare = *cardOf(firstRecruits::Dismissed);
     const auto scrollToSpare = [this, &spare] { list_->scrollToTop(RowList::depthOf(spare) - spare.height()); };
     lesson_->play({
-        {recruits, {TheRecruits}},
-        {cardOf(firstRecruits::Promoted)->valueBox(), {TheValue}},
-        {.caption = {DismissOne}, .button = &spare.dismissButton(), .prepare = scrollToSpare},
+        {recruits, {caption::NewGuards}},
+        {cardOf(firstRecruits::Promoted)->valueBox(), {caption::GuardsValue}},
+        {.caption = {caption::DismissOne}, .button = &spare.dismissButton(), .prepare = scrollToSpare},
     });
 }
 
 void GuardManageLayer::rawRecruit2() {
     if (!beginLesson({firstRecruits::Promoted})) return;
     GuardCard& card = *cardOf(firstRecruits::Promoted);
-    lesson_->play({{card.valueBox(), {ValueGrows}}, tellOf(card, {PromoteOne})}, [this, &card] { promote(card); });
+    lesson_->play({{card.valueBox(), {caption::ValueGrows}}, tellOf(card, {caption::PromoteOne})},
+                  [this, &card] { promote(card); });
 }
 
 void GuardManageLayer::promote(GuardCard& card) {
@@ -92,14 +83,14 @@ void GuardManageLayer::promote(GuardCard& card) {
     const Point feet = card.face().worldBox().point(0.5, 0.2);
     const auto knight = add(picture(knightOf(CheeringType)).anchor(anchor::Bottom).at(feet).z(CheerZ));
     knight->run(sequence(spawn(animate(cheer()), delay(PromotionTime)), removeSelf()));
-    after(PromotionTime, [this] { lesson_->demand(bottomBar().item(ScreenId::Cities), {ToTheCities}); });
+    after(PromotionTime, [this] { lesson_->demand(bottomBar().item(ScreenId::Cities), {caption::StationYourGuard}); });
 }
 
 void GuardManageLayer::rawRecruit3(bool introduce) {
     if (!beginLesson({store::GiftGuardId})) return;
     const GuardCard& card = *cardOf(store::GiftGuardId);
-    if (introduce) return lesson_->play({tellOf(card, {TheGift})}, [this] { rawRecruit3(false); });
-    lesson_->demand(card.skillsButton(), {OpenSkills});
+    if (introduce) return lesson_->play({tellOf(card, {caption::GiftGuard})}, [this] { rawRecruit3(false); });
+    lesson_->demand(card.skillsButton(), {caption::OpenSkills});
 }
 
 }  // namespace game

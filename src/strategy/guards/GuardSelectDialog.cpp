@@ -1,5 +1,6 @@
 #include "strategy/guards/GuardSelectDialog.h"
 
+#include "flow/tutorial/Captions.h"
 #include "rules/Cities.h"
 #include "shell/store/Database.h"
 #include "strategy/guards/CandidateRow.h"
@@ -18,7 +19,6 @@ constexpr auto NoteFont = "data/cFont/fonts2.fnt";
 constexpr int TouchPriority = -132;
 constexpr double ListMargin = 100;
 constexpr double RowGap = 10;
-constexpr int ChoiceCaption = 44;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ MenuItem& GuardSelectDialog::addCandidate(const store::Guard& guard, ButtonArt c
 
 void GuardSelectDialog::initRaw(MenuItem& choice) {
     list_->scrollToTop(RowList::depthOf(*choice.parent()) - RowGap);
-    add(make<Lesson>(*this))->demand(choice, {ChoiceCaption});
+    add(make<Lesson>(*this))->demand(choice, {caption::ChooseThePromoted});
 }
 
 void GuardSelectDialog::diaoduMenuCallback(const Station& station, int guardId) {

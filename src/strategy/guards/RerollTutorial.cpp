@@ -1,9 +1,8 @@
+#include "flow/tutorial/Captions.h"
 #include "strategy/guards/GuardRefreshTechnical.h"
 
 namespace game {
 namespace {
-
-enum Captions { TapAllSkills = 78, ThePrice = 83, TheLock, LocksCost, TapReroll, FirstDraw, SecondDraw, Farewell };
 
 // What the two re-rolls put into the first slot.
 constexpr int PaintI = 4;
@@ -14,7 +13,7 @@ constexpr int DouseII = 8;
 void GuardRefreshTechnical::initRaw() {
     lesson_->end();
     if (isAtStep(step::Encyclopedia)) {
-        lesson_->demand(*helpButton_, Caption::above(TapAllSkills));
+        lesson_->demand(*helpButton_, Caption::above(caption::TapAllSkills));
     } else if (isAtStep(step::Reroll) && !rows_.empty()) {
         rawRecruit2();
     }
@@ -22,7 +21,7 @@ void GuardRefreshTechnical::initRaw() {
 
 void GuardRefreshTechnical::rawRecruit2() {
     const auto askForReroll = [this](int skill) -> Lesson::Step {
-        return {.caption = Caption::above(TapReroll), .button = rerollButton_.get(), .prepare = [=, this] {
+        return {.caption = Caption::above(caption::TapReroll), .button = rerollButton_.get(), .prepare = [=, this] {
                     lessonSkill_ = skill;
                 }};
     };
@@ -31,14 +30,14 @@ void GuardRefreshTechnical::rawRecruit2() {
     price.width += price_->width();
     lesson_->play(
         {
-            {price.grown(6), Caption::above(ThePrice)},
-            tellOf(first.lock(), Caption::above(TheLock)),
-            tellOf(first.lock(), Caption::above(LocksCost)),
+            {price.grown(6), Caption::above(caption::RerollPrice)},
+            tellOf(first.lock(), Caption::above(caption::SkillLock)),
+            tellOf(first.lock(), Caption::above(caption::LocksCost)),
             askForReroll(PaintI),
-            tellOf(first, Caption::above(FirstDraw)),
+            tellOf(first, Caption::above(caption::FirstDraw)),
             askForReroll(DouseII),
-            tellOf(first, Caption::above(SecondDraw)),
-            tellOf(first, Caption::above(Farewell)),
+            tellOf(first, Caption::above(caption::SecondDraw)),
+            tellOf(first, Caption::above(caption::Farewell)),
         },
         GlobalSchedule::finishTutorial);
 }

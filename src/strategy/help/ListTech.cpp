@@ -1,5 +1,6 @@
 #include "strategy/help/ListTech.h"
 
+#include "flow/tutorial/Captions.h"
 #include "strategy/help/HelpPages.h"
 
 namespace game {
@@ -30,8 +31,6 @@ constexpr double FootHeight = 120;
 constexpr double TabPitch = 1.2;
 constexpr Seconds SlideTime = 0.2s;
 enum Z { PageZ = 1000, HighlightZ = 6000 };
-
-enum Captions { SkillsAtWork = 79, AnEntry, SkillGrades, TapClose };
 
 }  // namespace
 
@@ -92,10 +91,10 @@ void ListTech::rawRecruit1() {
     const auto aboutTheEntry = [this](int caption) {
         return Caption{.number = caption, .arrow = false, .about = firstSkill_.get()};
     };
-    lesson_->play({{entry, aboutTheEntry(SkillsAtWork)},
-                   {entry, aboutTheEntry(AnEntry)},
-                   {entry, aboutTheEntry(SkillGrades)},
-                   askFor(*closeButton_, {TapClose})});
+    lesson_->play({{entry, aboutTheEntry(caption::SkillsAtWork)},
+                   {entry, aboutTheEntry(caption::AnEntry)},
+                   {entry, aboutTheEntry(caption::SkillGrades)},
+                   askFor(*closeButton_, {caption::TapClose})});
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #include <algorithm>
 
+#include "flow/tutorial/Captions.h"
 #include "shell/store/Database.h"
 #include "strategy/upgrades/UpgradeLayer.h"
 
 namespace game {
 namespace {
-
-enum Captions { TheName = 53, TheCosts, TheEffects, TakeIt, TurnThePage, BackToTheMap = 92 };
 
 constexpr Seconds TimeToAdmire = 2s;
 
@@ -22,10 +21,10 @@ void UpgradeLayer::rawRecruit1() {
     spotlight().spare(page().upgradeButton());
     for (const auto& dot : dots_) spotlight().spare(*dot);
     lesson_->play({
-        tellOf(page().nameStrip(), {TheName}),
-        tellOf(page().costStrip(), Caption::above(TheCosts)),
-        {page().effectsBox(), Caption::above(TheEffects)},
-        askFor(page().upgradeButton(), Caption::above(TakeIt)),
+        tellOf(page().nameStrip(), {caption::WhatUpgradesDo}),
+        tellOf(page().costStrip(), Caption::above(caption::UpgradeCosts)),
+        {page().effectsBox(), Caption::above(caption::UpgradeEffects)},
+        askFor(page().upgradeButton(), Caption::above(caption::TakeIt)),
     });
 }
 
@@ -39,11 +38,11 @@ void UpgradeLayer::takeFreeUpgrade() {
 }
 
 void UpgradeLayer::rawRecruit2() {
-    lesson_->demand(page().rightArrow(), {TurnThePage});
+    lesson_->demand(page().rightArrow(), {caption::TurnThePage});
 }
 
 void UpgradeLayer::rawRecruit3() {
-    lesson_->demand(bottomBar().item(ScreenId::LevelMap), Caption::above(BackToTheMap));
+    lesson_->demand(bottomBar().item(ScreenId::LevelMap), Caption::above(caption::BackToTheMap));
 }
 
 }  // namespace game
