@@ -4,6 +4,7 @@
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
 #include "flow/tutorial/Captions.h"
+#include "flow/tutorial/Script.h"
 #include "rules/Gifts.h"
 #include "shop/EverydayGifts.h"
 #include "shop/PopDialog.h"
@@ -17,22 +18,21 @@ constexpr double SideMargin = 20;
 constexpr double RowGap = 40;
 constexpr int RowsAboveCurrent = 3;
 
-/// A tutorial step on the map: while `due`, the spotlight is on a level, or else on a button of the bottom bar.
+/// A tutorial step on the map: while `due`, the spotlight is on a button of the bottom bar; or, while the lesson on the
+/// board that begins at `boardLesson` waits, on that lesson's level.
 struct MapLesson {
-    bool (*due)();
+    bool (*due)() = nullptr;
     int caption;
-    int level = 0;
     ScreenId screen = ScreenId::LevelMap;
+    std::optional<TutorialStep> boardLesson;
 };
 
 constexpr auto at = GlobalSchedule::isAtStep;
 
 /// The first that is due is shown.
 constexpr MapLesson Lessons[] = {
-    {.due = [] { return at(step::FirstLevel); }, .caption = caption::TapLevelOne, .level = 1},
-    {.due = [] { return at(step::ColourChangeLesson) && at(step::OwnHammerLesson); },
-     .caption = caption::TryTheNewHammer,
-     .level = 16},
+    {.caption = caption::TapLevelOne, .boardLesson = step::FirstLevel},
+    {.caption = caption::TryTheNewHammer, .boardLesson = step::OwnHammerLesson},
     {.due = [] { return at(step::ToCities) || at(step::Dismissal); },
      .caption = caption::VisitYourCity,
      .screen = ScreenId::Cities},
@@ -45,8 +45,17 @@ constexpr MapLesson Lessons[] = {
     {.due = [] { return at(step::ToGiftGuard); }, .caption = caption::NewGuardWaits, .screen = ScreenId::Guards},
 };
 
+bool isDue(const MapLesson& lesson) {
+    return lesson.boardLesson ? script::isWaiting(*lesson.boardLesson) : lesson.due();
+}
+
+/// The level that it points at, or 0.
+int levelOf(const MapLesson& lesson) {
+    return lesson.boardLesson ? script::beginningAt(*lesson.boardLesson)->level : 0;
+}
+
 const MapLesson* dueLesson() {
-    const auto* due = std::ranges::find_if(Lessons, [](const MapLesson& one) { return one.due(); });
+    const auto* due = std::ranges::find_if(Lessons, isDue);
     return due == std::end(Lessons) ? nullptr : due;
 }
 
@@ -91,7 +100,7 @@ void LevelLayer::initScrollMenu() {
 
 void LevelLayer::tapLevel(int level) {
     onClickMenu();
-    if (const MapLesson* step = dueLesson(); step && step->level == currentLevel) {
+    if (const MapLesson* step = dueLesson(); step && levelOf(*step) == currentLevel) {
         if (level != currentLevel) return;
         spotlight().clear();
     }
@@ -129,7 +138,7 @@ void LevelLayer::initRaw() {
 bool LevelLayer::showTutorialStep() {
     const MapLesson* lesson = dueLesson();
     if (!lesson) return false;
-    if (lesson->level != 0) return spotlightLevel(lesson->level, lesson->caption);
+    if (const int level = levelOf(*lesson)) return spotlightLevel(level, lesson->caption);
     leadTo(lesson->screen, lesson->caption);
     scrollView->setDeaf(!spotlight().holes().empty());
     return true;

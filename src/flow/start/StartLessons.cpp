@@ -2,6 +2,7 @@
 #include "flow/StartGame.h"
 #include "flow/start/TeamRow.h"
 #include "flow/tutorial/Captions.h"
+#include "flow/tutorial/Script.h"
 #include "ui/Lesson.h"
 
 namespace game {
@@ -25,7 +26,7 @@ bool StartGame::isGivenLessonProps() const {
 
 bool StartGame::isLedToStart() const {
     return (lesson::helpsOnRetry(game_.targetId) && (game_.replay || game_.targetId == SecondLevel)) ||
-           (isAtStep(step::ColourChangeLesson) && isAtStep(step::OwnHammerLesson));
+           script::isWaiting(step::OwnHammerLesson);
 }
 
 void StartGame::rawRecruit1() {

@@ -9,17 +9,21 @@ int towards(int from, int to) {
     return (to > from) - (to < from);
 }
 
+bool waits(const Script& script) {
+    if (!script.advance || !GlobalSchedule::isAtStep(script.advance->from)) return false;
+    return script.shown != Shown::AfterUpgrades || GlobalSchedule::isAtStep(step::ColourChangeLesson);
+}
+
 bool isDue(const Script& script, const PlayDescriptor& game) {
     const bool isItsLevel = script.level == game.targetId;
-    const bool isItsStep = script.advance && GlobalSchedule::isAtStep(script.advance->from);
     switch (script.shown) {
         case Shown::Always: return isItsLevel;
         case Shown::OnRetry: return isItsLevel && game.replay;
         case Shown::OnRetryInTutorial: return isItsLevel && game.replay && GlobalSchedule::isRawRecruit;
-        case Shown::AtItsStep: return isItsLevel && isItsStep;
+        case Shown::AtItsStep: return isItsLevel && waits(script);
         case Shown::AfterUpgrades: break;
     }
-    return isItsStep && GlobalSchedule::isAtStep(step::ColourChangeLesson);
+    return waits(script);
 }
 
 }  // namespace
@@ -37,6 +41,18 @@ const Script* chooseScript(const PlayDescriptor& game) {
     const auto scripts = allScripts();
     const auto found = std::ranges::find_if(scripts, [&](const Script& script) { return isDue(script, game); });
     return found == scripts.end() ? nullptr : &*found;
+}
+
+const Script* beginningAt(TutorialStep step) {
+    const auto scripts = allScripts();
+    const auto found = std::ranges::find_if(
+        scripts, [step](const Script& script) { return script.advance && script.advance->from == step; });
+    return found == scripts.end() ? nullptr : &*found;
+}
+
+bool isWaiting(TutorialStep step) {
+    const Script* script = beginningAt(step);
+    return script && waits(*script);
 }
 
 }  // namespace game::script

@@ -107,4 +107,10 @@ std::span<const Script> allScripts();
 /// The script that this game begins with, or null.
 const Script* chooseScript(const PlayDescriptor& game);
 
+/// The script whose `advance` begins at this step, or null.
+const Script* beginningAt(TutorialStep step);
+/// Whether the tutorial stands where that script begins, and so its lesson waits for the player: on its own level, or
+/// on any after the upgrades.
+bool isWaiting(TutorialStep step);
+
 }  // namespace game::script
