@@ -18,6 +18,10 @@ void catchUp() {
     }
 }
 
+int firstLessonLevel() {
+    return script::beginningAt(step::FirstLevel)->level;
+}
+
 bool helpsOnRetry(int level) {
     const auto isPuzzle = [level](const script::Script& script) {
         return script.level == level && script.showsOnRetry();

@@ -21,6 +21,10 @@ inline constexpr std::array Excursions{Excursion{24, step::BeforeCities, step::T
                                        Excursion{35, step::BeforeGiftGuard, step::ToGiftGuard, caption::NewGuardWaits}};
 inline constexpr int FirstUpgradeLevel = 15;
 
+/// The level of the first lesson on the board. Its result leads straight on to the next level, and that level's
+/// start dialog to its Start.
+int firstLessonLevel();
+
 /// Takes the step that a level's result would have taken, had the game not been quit while that was showing.
 void catchUp();
 

@@ -67,7 +67,7 @@ void LevelSuccess::setMealLine() {
     }
     dialogMenu->setEnabled(true);
     if (excursion) return pointAtBack(excursion->caption);
-    if (level_ == 1 && GlobalSchedule::isRawRecruit) return pointAtNext();
+    if (level_ == lesson::firstLessonLevel() && GlobalSchedule::isRawRecruit) return pointAtNext();
     if (!isFirstUpgradeWaiting()) xinshoulibao();
 }
 

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr auto FreePropsCaption = "data_img_03_1006.png";
-constexpr int SecondLevel = 2;
 
 }  // namespace
 
@@ -25,7 +24,8 @@ bool StartGame::isGivenLessonProps() const {
 }
 
 bool StartGame::isLedToStart() const {
-    return (lesson::helpsOnRetry(game_.targetId) && (game_.replay || game_.targetId == SecondLevel)) ||
+    const bool followsFirstLesson = game_.targetId == lesson::firstLessonLevel() + 1;
+    return (lesson::helpsOnRetry(game_.targetId) && (game_.replay || followsFirstLesson)) ||
            script::isWaiting(step::OwnHammerLesson);
 }
 
