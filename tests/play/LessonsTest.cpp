@@ -102,14 +102,19 @@ TEST_F(Lessons, TheFirstTenLevelsTeachAnyoneAndTheLaterPuzzlesOnlyAPupil) {
 
 TEST_F(Lessons, WhereALessonShowsTheWaterNoBarrelBurstsAndAPuzzlesSolutionEarnsNoProp) {
     const struct {
+        StartMode mode;
         int level;
         bool replay;
         bool bursts, earns;
-    } games[] = {{1, false, false, true}, {4, true, false, false}, {4, false, true, true}};
+    } games[] = {{StartMode::Level, 1, false, false, true},
+                 {StartMode::Level, 4, true, false, false},
+                 {StartMode::Level, 4, false, true, true},
+                 {StartMode::Task, 4, true, true, true}};
     for (const auto& game : games) {
-        SCOPED_TRACE(fmt::format("level {}{}", game.level, game.replay ? " again" : ""));
+        SCOPED_TRACE(fmt::format("{} {}{}", game.mode == StartMode::Level ? "level" : "a task in city", game.level,
+                                 game.replay ? " again" : ""));
         veteran(40);
-        const PlayDescriptor descriptor{.targetId = game.level, .replay = game.replay};
+        const PlayDescriptor descriptor{.startMode = game.mode, .targetId = game.level, .replay = game.replay};
         openBoard(player, board::LevelStrings::ofLevel(game.level), descriptor);
         awaitTurn(player);
         EXPECT_EQ(level().earning != board::PropEarning{}, game.earns);

@@ -38,6 +38,8 @@ board::Cells Chain::path() const {
 }
 
 const Script* chooseScript(const PlayDescriptor& game) {
+    // A task or a battle is played in a city, whose id may be a lesson's level number.
+    if (game.startMode != StartMode::Level) return nullptr;
     const auto scripts = allScripts();
     const auto found = std::ranges::find_if(scripts, [&](const Script& script) { return isDue(script, game); });
     return found == scripts.end() ? nullptr : &*found;
