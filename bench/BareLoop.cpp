@@ -62,13 +62,16 @@ void show(const std::filesystem::path& folder) {
     const std::vector<Frame> frames = loadFrames(folder);
 
     const double start = cpuMilliseconds();
+    const double serverStart = serverMilliseconds();
     for (const Frame& frame : frames) {
         SDL_PumpEvents();
         for (const film::Sprite& sprite : frame) draw(renderer.get(), sheets, sprite);
         SDL_RenderPresent(renderer.get());
         awaitNextFrame();
     }
-    std::printf("bare_frame %.2f\n", (cpuMilliseconds() - start) / static_cast<double>(frames.size()));
+    const auto count = static_cast<double>(frames.size());
+    std::printf("bare_frame %.2f\n", (cpuMilliseconds() - start) / count);
+    std::printf("bare_server_frame %.2f\n", (serverMilliseconds() - serverStart) / count);
 }
 
 }  // namespace

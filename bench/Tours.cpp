@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "BusyBoard.h"
+#include "Timing.h"
 #include "Tourist.h"
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
@@ -92,10 +93,12 @@ void timeFrames(Tourist& tourist) {
     openBusyBoard(tourist.waitFor<StartScene>());
     tourist.pace = Pace::Real;
     tourist.camera.emplace(playerFolder() / "play");
+    const double serverStart = serverMilliseconds();
     const auto cost = tourist.costOf([&] {
         for (int frame = 0; frame < BusyFrames; ++frame, tourist.wait(Player::Frame)) keepBoardBusy(tourist);
     });
     tell("frame", cost.total / cost.frames);
+    tell("server_frame", (serverMilliseconds() - serverStart) / cost.frames);
 }
 
 /// From a first start, through the tutorial and every level. What a level holds at its end differs from one level to
