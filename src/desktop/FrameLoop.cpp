@@ -69,7 +69,7 @@ void FrameLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.invalidate(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: showAgain(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouch(); break;
     }
 }
@@ -103,8 +103,14 @@ void FrameLoop::setMinimised(bool minimised) {
         application_.enterBackground();
     } else {
         application_.enterForeground();
-        engine_.invalidate();
+        showAgain();
     }
+}
+
+/// For a window that has lost its picture.
+void FrameLoop::showAgain() {
+    window_.expose();
+    engine_.invalidate();
 }
 
 void FrameLoop::cancelTouch() {

@@ -8,7 +8,7 @@ namespace desktop {
 /// Feeds an engine with time and the window's input: 60 frames a second while something moves, none while nothing does.
 class FrameLoop {
 public:
-    FrameLoop(const Window& window, engine::Engine& engine, engine::Application& application)
+    FrameLoop(Window& window, engine::Engine& engine, engine::Application& application)
         : window_(window), engine_(engine), application_(application) {}
 
     /// Returns when the window is closed or `quit` is called.
@@ -24,10 +24,11 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setMinimised(bool minimised);
+    void showAgain();
     void cancelTouch();
     engine::Point toVirtual(int x, int y) const;
 
-    const Window& window_;
+    Window& window_;
     engine::Engine& engine_;
     engine::Application& application_;
     bool running_ = true;

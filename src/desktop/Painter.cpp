@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
+#include <numeric>
 
 #include "desktop/Pictures.h"
 #include "desktop/Raster.h"
@@ -11,6 +13,57 @@
 namespace desktop {
 
 using engine::Size;
+
+namespace {
+
+/// What one more rectangle costs beyond its pixels, in pixels: going over every stroke again, and one more request
+/// for the display to take in.
+constexpr int RectangleCost = 64 * 64;
+/// Beyond this many, one rectangle around all of them is cheaper to go over.
+constexpr std::size_t MostAreas = 8;
+
+int pixelsIn(const SDL_Rect& rect) {
+    return rect.w * rect.h;
+}
+
+SDL_Rect joined(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both;
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+/// Whether one rectangle around both costs no more than the two apart, as it does when they overlap or lie close.
+bool isWorthJoining(const SDL_Rect& one, const SDL_Rect& other) {
+    return pixelsIn(joined(one, other)) <= pixelsIn(one) + pixelsIn(other) + RectangleCost;
+}
+
+/// A few rectangles that cover all of these, so that changes far apart don't repaint everything between them.
+std::vector<SDL_Rect> grouped(std::span<const SDL_Rect> bounds) {
+    std::vector<SDL_Rect> areas;
+    for (SDL_Rect area : bounds) {
+        // Once grown, the area may be worth joining with one that it has passed over.
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (isWorthJoining(area, *other)) {
+                area = joined(area, *other);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        areas.push_back(area);
+    }
+    if (areas.size() > MostAreas) areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), joined)};
+    return areas;
+}
+
+/// SDL's own fill writes past the cache, so that the strokes laid over it next would wait for memory.
+void clear(SDL_Surface& canvas, SDL_Rect area) {
+    auto* row = static_cast<Uint8*>(canvas.pixels) + area.y * canvas.pitch + area.x * sizeof(Uint32);
+    for (int y = 0; y < area.h; ++y, row += canvas.pitch) std::memset(row, 0, area.w * sizeof(Uint32));
+}
+
+}  // namespace
 
 Painter::Painter(int width, int height)
     : canvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))), white_(whitePixel) {}
@@ -28,9 +81,8 @@ void Painter::present(Size virtualScreen, std::span<const engine::Quad> quads) {
     strokes.reserve(quads.size());
     for (const auto& quad : quads) plan(quad, virtualScreen, strokes);
 
-    const SDL_Rect area = changedArea(strokes);
-    SDL_FillRect(canvas_.get(), &area, 0);
-    for (const auto& stroke : strokes) paint(stroke, area);
+    changed_ = changesFrom(strokes);
+    for (const SDL_Rect& area : changed_) repaint(strokes, area);
 
     shown_ = std::move(strokes);
     cutouts_.trim();
@@ -68,20 +120,25 @@ void Painter::plan(const engine::Quad& quad, Size virtualScreen, std::vector<Str
     strokes.push_back(std::move(stroke));
 }
 
-SDL_Rect Painter::changedArea(std::span<const Stroke> strokes) const {
+std::vector<SDL_Rect> Painter::changesFrom(std::span<const Stroke> strokes) const {
     // Setting the common tail aside keeps the two lists in step when a stroke has come or gone.
     std::span<const Stroke> before = shown_;
     while (!before.empty() && !strokes.empty() && before.back() == strokes.back()) {
         before = before.first(before.size() - 1);
         strokes = strokes.first(strokes.size() - 1);
     }
-    SDL_Rect area{};
+    std::vector<SDL_Rect> bounds;
     for (std::size_t index = 0; index < std::max(before.size(), strokes.size()); ++index) {
         if (index < before.size() && index < strokes.size() && before[index] == strokes[index]) continue;
-        if (index < before.size()) SDL_UnionRect(&area, &before[index].bounds, &area);
-        if (index < strokes.size()) SDL_UnionRect(&area, &strokes[index].bounds, &area);
+        if (index < before.size()) bounds.push_back(before[index].bounds);
+        if (index < strokes.size()) bounds.push_back(strokes[index].bounds);
     }
-    return area;
+    return grouped(bounds);
+}
+
+void Painter::repaint(std::span<const Stroke> strokes, SDL_Rect area) {
+    clear(*canvas_, area);
+    for (const auto& stroke : strokes) paint(stroke, area);
 }
 
 void Painter::paint(const Stroke& stroke, SDL_Rect area) {

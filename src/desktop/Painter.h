@@ -18,6 +18,9 @@ public:
 
     /// The frame last presented.
     SDL_Surface& canvas() const { return *canvas_; }
+    /// What presenting it repainted, in a few rectangles of the canvas that may overlap. Elsewhere the frame
+    /// before still stands.
+    std::span<const SDL_Rect> changedAreas() const { return changed_; }
     /// Throws `FatalError` when the file can't be written.
     void savePng(const std::filesystem::path& file) const;
 
@@ -33,13 +36,15 @@ private:
     };
 
     void plan(const engine::Quad& quad, engine::Size virtualScreen, std::vector<Stroke>& strokes);
-    SDL_Rect changedArea(std::span<const Stroke> strokes) const;
+    std::vector<SDL_Rect> changesFrom(std::span<const Stroke> strokes) const;
+    void repaint(std::span<const Stroke> strokes, SDL_Rect area);
     void paint(const Stroke& stroke, SDL_Rect area);
 
     Owned<SDL_Surface> canvas_;
     Cutouts cutouts_;
     Sheet white_;
     std::vector<Stroke> shown_;
+    std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace desktop

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "desktop/GpuPainter.h"
 #include "desktop/Hush.h"
@@ -17,26 +20,91 @@ namespace {
 constexpr double HeightShare = 0.92;
 constexpr int SmallestHeight = 480;
 
-/// Shows the software painter's canvas in a window.
+/// How far, in the window's pixels, smooth scaling carries a change of the canvas: it mixes each pixel with its
+/// neighbours, however SDL rounds their positions.
+constexpr int ScalingReach = 2;
+
+/// The pixels of `area` that show a part of the canvas stretched over it, or are mixed with them.
+SDL_Rect onWindow(SDL_Rect part, SDL_Rect area, const SDL_Surface& canvas) {
+    const bool isScaled = area.w != canvas.w || area.h != canvas.h;
+    const int reach = isScaled ? ScalingReach : 0;
+    const double across = static_cast<double>(area.w) / canvas.w;
+    const double down = static_cast<double>(area.h) / canvas.h;
+    const int left = area.x + static_cast<int>(std::floor(part.x * across)) - reach;
+    const int top = area.y + static_cast<int>(std::floor(part.y * down)) - reach;
+    const int right = area.x + static_cast<int>(std::ceil((part.x + part.w) * across)) + reach;
+    const int bottom = area.y + static_cast<int>(std::ceil((part.y + part.h) * down)) + reach;
+    const SDL_Rect reached{left, top, right - left, bottom - top};
+    SDL_Rect shown{};
+    SDL_IntersectRect(&reached, &area, &shown);
+    return shown;
+}
+
+}  // namespace
+
+/// Shows the software painter's canvas in a window. Only what has changed is copied and handed to the display, but for
+/// a window that has lost its picture.
 class WindowPainter final : public Painter {
 public:
     explicit WindowPainter(SDL_Window& window) : window_(window) {}
+
+    /// After the window has been uncovered or resized, when the display no longer holds its picture.
+    void showWholeNextFrame() { isWholeDue_ = true; }
 
     void present(engine::Size virtualScreen, std::span<const engine::Quad> quads) override {
         Painter::present(virtualScreen, quads);
         SDL_Surface* frame = SDL_GetWindowSurface(&window_);
         if (!frame) return;
-        SDL_Rect area = letterbox(frame->w, frame->h);
-        if (area.w < frame->w || area.h < frame->h) SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, 0, 0));
-        // Smooth scaling is slow even where it changes nothing, and works only between surfaces of one format.
-        if (area.h == canvas().h || SDL_SoftStretchLinear(&canvas(), nullptr, frame, &area) != 0)
-            SDL_BlitScaled(&canvas(), nullptr, frame, &area);
-        SDL_UpdateWindowSurface(&window_);
+        const bool isNewSurface = isNew(*frame);
+        if (std::exchange(isWholeDue_, false) || isNewSurface) {
+            showWhole(*frame);
+        } else {
+            showChanges(*frame);
+        }
     }
 
 private:
+    /// Whether SDL has made a new surface, as it does for a new size. Such a one holds nothing of the picture.
+    bool isNew(const SDL_Surface& frame) {
+        const auto surface = std::tuple(&frame, frame.w, frame.h);
+        return std::exchange(surface_, surface) != surface;
+    }
+
+    void showWhole(SDL_Surface& frame) {
+        SDL_FillRect(&frame, nullptr, SDL_MapRGB(frame.format, 0, 0, 0));  // The bars beside the picture.
+        stretch(frame);
+        SDL_UpdateWindowSurface(&window_);
+    }
+
+    void showChanges(SDL_Surface& frame) {
+        if (changedAreas().empty()) return;
+        const SDL_Rect area = letterbox(frame.w, frame.h);
+        // Smoothing mixes pixels across any edge that a part would have, so a scaled picture is scaled whole.
+        const bool isScaled = area.w != canvas().w || area.h != canvas().h;
+        if (isScaled) stretch(frame);
+        sent_.clear();
+        for (SDL_Rect part : changedAreas()) {
+            SDL_Rect shown = onWindow(part, area, canvas());
+            if (!isScaled) SDL_BlitSurface(&canvas(), &part, &frame, &shown);
+            sent_.push_back(shown);
+        }
+        if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(&window_, sent_.data(), static_cast<int>(sent_.size()));
+    }
+
+    void stretch(SDL_Surface& frame) {
+        SDL_Rect area = letterbox(frame.w, frame.h);
+        // Smooth scaling is slow even where it changes nothing, and works only between surfaces of one format.
+        if (area.h == canvas().h || SDL_SoftStretchLinear(&canvas(), nullptr, &frame, &area) != 0)
+            SDL_BlitScaled(&canvas(), nullptr, &frame, &area);
+    }
+
     SDL_Window& window_;
+    bool isWholeDue_ = false;
+    std::tuple<const SDL_Surface*, int, int> surface_;
+    std::vector<SDL_Rect> sent_;
 };
+
+namespace {
 
 std::string_view hint(const char* name) {
     const char* value = SDL_GetHint(name);
@@ -115,10 +183,16 @@ Window::Window(const std::filesystem::path& iconFile) {
     }
     if (!renderer_) {
         window_ = own(openWindow(0).release());
-        renderer_ = std::make_unique<WindowPainter>(*window_);
+        auto software = std::make_unique<WindowPainter>(*window_);
+        software_ = software.get();
+        renderer_ = std::move(software);
     }
     if (const Owned<SDL_Surface> icon{IMG_Load(iconFile.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
     SDL_ShowWindow(window_.get());
+}
+
+void Window::expose() {
+    if (software_) software_->showWholeNextFrame();
 }
 
 Projection Window::projection(engine::Size virtualScreen) const {

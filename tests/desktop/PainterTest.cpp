@@ -111,6 +111,47 @@ TEST_F(Painting, RepaintingWhatChangedLooksLikePaintingAfresh) {
     }
 }
 
+TEST(Repainting, ChangesFarApartAreRepaintedApartAndCloseOnesTogether) {
+    constexpr Size Picture(PictureWidth, PictureHeight);
+    constexpr Rect Whole({}, Picture);
+    constexpr Colour Grey{90, 90, 90}, Scarlet{255, 0, 0};
+    constexpr Point Middle(PictureWidth / 2, PictureHeight / 2);
+    struct Case {
+        const char* what;
+        std::vector<Point> squares;
+        std::size_t areas;
+        bool isMiddleRepainted;
+    };
+    std::vector<Point> scattered;
+    for (const double x : {60, 360, 660}) {
+        for (const double y : {100, 450, 800, 1150}) scattered.emplace_back(x, y);
+    }
+    const std::vector<Case> cases{
+        {"far apart", {{40, 40}, {680, 1240}}, 2, false},
+        {"close together", {{40, 40}, {80, 40}}, 1, false},
+        {"too many to go over one by one", scattered, 1, true},
+    };
+    for (const auto& [what, squares, areas, isMiddleRepainted] : cases) {
+        Painter painter;
+        const auto pixel = [&](Point point) -> Uint32& {
+            const SDL_Surface& canvas = painter.canvas();
+            const int x = static_cast<int>(point.x);
+            const int y = PictureHeight - 1 - static_cast<int>(point.y);
+            return static_cast<Uint32*>(canvas.pixels)[y * canvas.pitch / sizeof(Uint32) + x];
+        };
+        std::vector<Quad> quads{{nullptr, {}, Middle, Picture, 0, Grey, Whole}};
+        for (const Point& centre : squares) quads.push_back({nullptr, {}, centre, {20, 20}, 0, White, Whole});
+        painter.present(Picture, quads);
+
+        pixel(Middle) = Blue;  // Only a repaint covers it.
+        for (Quad& square : std::span(quads).subspan(1)) square.colour = Scarlet;
+        painter.present(Picture, quads);
+        EXPECT_EQ(painter.changedAreas().size(), areas) << what;
+        for (const Point& centre : squares) EXPECT_EQ(pixel(centre) & Snow, Red) << what;
+        EXPECT_EQ((pixel(Middle) & Snow) != Blue, isMiddleRepainted) << what;
+    }
+}
+
 TEST_F(Painting, OnlyRecentSheetsStayDecodedAndTheOthersComeBackWhenNeeded) {
     constexpr int SheetSide = 1000;
     int decodings = 0;
