@@ -1,4 +1,4 @@
-// Preloaded into a program, this prints the time of day at which each picture reaches its window.
+// Preloaded into a program, this prints the time of day at which each picture, or a part of one, reaches its window.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -23,6 +23,12 @@ void stamp() {
 
 int SDL_UpdateWindowSurface(SDL_Window* window) {
     const int result = inSdl<decltype(SDL_UpdateWindowSurface)>(__func__)(window);
+    stamp();
+    return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int numrects) {
+    const int result = inSdl<decltype(SDL_UpdateWindowSurfaceRects)>(__func__)(window, rects, numrects);
     stamp();
     return result;
 }

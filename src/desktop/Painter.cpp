@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "desktop/Pictures.h"
 #include "desktop/Raster.h"
@@ -66,7 +67,9 @@ void clear(SDL_Surface& canvas, SDL_Rect area) {
 }  // namespace
 
 Painter::Painter(int width, int height)
-    : canvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))), white_(whitePixel) {}
+    : ownCanvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))),
+      canvas_(ownCanvas_.get()),
+      white_(whitePixel) {}
 
 engine::Pixels Painter::decodePicture(const std::filesystem::path& file) {
     return desktop::decodePicture(file);
@@ -81,15 +84,27 @@ void Painter::present(Size virtualScreen, std::span<const engine::Quad> quads) {
     strokes.reserve(quads.size());
     for (const auto& quad : quads) plan(quad, virtualScreen, strokes);
 
-    changed_ = changesFrom(strokes);
+    changed_ =
+        std::exchange(isWholeDue_, false) ? std::vector{SDL_Rect{0, 0, canvas_->w, canvas_->h}} : changesFrom(strokes);
     for (const SDL_Rect& area : changed_) repaint(strokes, area);
 
     shown_ = std::move(strokes);
     cutouts_.trim();
 }
 
+void Painter::paintOn(SDL_Surface* surface) {
+    canvas_ = surface ? surface : ownCanvas_.get();
+    isWholeDue_ = true;
+}
+
+bool Painter::isLikeCanvas(const SDL_Surface& surface) const {
+    // Painting takes each row to follow the one above.
+    return surface.w == ownCanvas_->w && surface.h == ownCanvas_->h && surface.pitch == ownCanvas_->pitch &&
+           surface.format->format == ownCanvas_->format->format;
+}
+
 void Painter::savePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(canvas_.get(), file.c_str()) != 0) throw engine::FatalError(file, SDL_GetError());
+    if (IMG_SavePNG(canvas_, file.c_str()) != 0) throw engine::FatalError(file, SDL_GetError());
 }
 
 bool Painter::Stroke::operator==(const Stroke& other) const {

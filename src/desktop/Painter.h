@@ -10,7 +10,7 @@ class Painter : public engine::Renderer {
 public:
     explicit Painter(int width = PictureWidth, int height = PictureHeight);
 
-    engine::Size visibleSize() const override { return {canvas_->w, canvas_->h}; }
+    engine::Size visibleSize() const override { return {ownCanvas_->w, ownCanvas_->h}; }
     int density() const override { return 1; }
     engine::Pixels decodePicture(const std::filesystem::path& file) override;
     std::unique_ptr<engine::Texture> createTexture(std::function<engine::Pixels()> decode) override;
@@ -23,6 +23,13 @@ public:
     std::span<const SDL_Rect> changedAreas() const { return changed_; }
     /// Throws `FatalError` when the file can't be written.
     void savePng(const std::filesystem::path& file) const;
+
+protected:
+    /// From now on paints straight onto `surface`, which is of the canvas's size and format, or onto a canvas of its
+    /// own again when there is none. Nothing there is known, so the next frame is painted whole.
+    void paintOn(SDL_Surface* surface);
+    /// Whether `paintOn` takes it.
+    bool isLikeCanvas(const SDL_Surface& surface) const;
 
 private:
     /// A quad in whole pixels of the canvas.
@@ -40,7 +47,9 @@ private:
     void repaint(std::span<const Stroke> strokes, SDL_Rect area);
     void paint(const Stroke& stroke, SDL_Rect area);
 
-    Owned<SDL_Surface> canvas_;
+    Owned<SDL_Surface> ownCanvas_;
+    SDL_Surface* canvas_;  ///< Its own, or one that it has been lent.
+    bool isWholeDue_ = false;
     Cutouts cutouts_;
     Sheet white_;
     std::vector<Stroke> shown_;

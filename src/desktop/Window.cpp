@@ -42,53 +42,51 @@ SDL_Rect onWindow(SDL_Rect part, SDL_Rect area, const SDL_Surface& canvas) {
 
 }  // namespace
 
-/// Shows the software painter's canvas in a window. Only what has changed is copied and handed to the display, but for
-/// a window that has lost its picture.
+/// Shows the software painter's picture in a window. Only what has changed is handed to the display, but for a window
+/// that has lost its picture.
 class WindowPainter final : public Painter {
 public:
     explicit WindowPainter(SDL_Window& window) : window_(window) {}
 
-    /// After the window has been uncovered or resized, when the display no longer holds its picture.
+    /// After the window has been uncovered or resized, when the display may no longer hold its picture.
     void showWholeNextFrame() { isWholeDue_ = true; }
 
     void present(engine::Size virtualScreen, std::span<const engine::Quad> quads) override {
-        Painter::present(virtualScreen, quads);
         SDL_Surface* frame = SDL_GetWindowSurface(&window_);
+        const bool isNewFrame = isNew(frame);
+        const bool isWhole = std::exchange(isWholeDue_, false) || isNewFrame;
+        if (isWhole) adopt(frame);
+        Painter::present(virtualScreen, quads);
         if (!frame) return;
-        const bool isNewSurface = isNew(*frame);
-        if (std::exchange(isWholeDue_, false) || isNewSurface) {
-            showWhole(*frame);
-        } else {
-            showChanges(*frame);
-        }
+        if (!view_ && (isWhole || !changedAreas().empty())) stretch(*frame);
+        send(*frame, isWhole);
     }
 
 private:
-    /// Whether SDL has made a new surface, as it does for a new size. Such a one holds nothing of the picture.
-    bool isNew(const SDL_Surface& frame) {
-        const auto surface = std::tuple(&frame, frame.w, frame.h);
+    /// Whether SDL has made a new surface, as it does for a new size.
+    bool isNew(const SDL_Surface* frame) {
+        const auto surface = frame ? std::tuple(frame, frame->pixels, frame->w, frame->h)
+                                   : std::tuple<const SDL_Surface*, void*, int, int>();
         return std::exchange(surface_, surface) != surface;
     }
 
-    void showWhole(SDL_Surface& frame) {
-        SDL_FillRect(&frame, nullptr, SDL_MapRGB(frame.format, 0, 0, 0));  // The bars beside the picture.
-        stretch(frame);
-        SDL_UpdateWindowSurface(&window_);
+    /// Takes a frame that may hold nothing of the picture, and paints the picture anew. Where the frame's pixels are
+    /// laid out as the canvas's, they are painted on in place of the canvas, which spares a copy; otherwise the canvas
+    /// is scaled onto them.
+    void adopt(SDL_Surface* frame) {
+        Owned<SDL_Surface> view = frame ? pictureArea(*frame) : nullptr;
+        if (view && !isLikeCanvas(*view)) view.reset();
+        paintOn(view.get());
+        view_ = std::move(view);
+        if (frame) SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, 0, 0));  // The bars beside the picture.
     }
 
-    void showChanges(SDL_Surface& frame) {
-        if (changedAreas().empty()) return;
+    /// The frame's pixels where the picture goes.
+    static Owned<SDL_Surface> pictureArea(SDL_Surface& frame) {
         const SDL_Rect area = letterbox(frame.w, frame.h);
-        // Smoothing mixes pixels across any edge that a part would have, so a scaled picture is scaled whole.
-        const bool isScaled = area.w != canvas().w || area.h != canvas().h;
-        if (isScaled) stretch(frame);
-        sent_.clear();
-        for (SDL_Rect part : changedAreas()) {
-            SDL_Rect shown = onWindow(part, area, canvas());
-            if (!isScaled) SDL_BlitSurface(&canvas(), &part, &frame, &shown);
-            sent_.push_back(shown);
-        }
-        if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(&window_, sent_.data(), static_cast<int>(sent_.size()));
+        auto* corner = static_cast<Uint8*>(frame.pixels) + area.y * frame.pitch + area.x * frame.format->BytesPerPixel;
+        return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(corner, area.w, area.h, frame.format->BitsPerPixel,
+                                                                     frame.pitch, frame.format->format));
     }
 
     void stretch(SDL_Surface& frame) {
@@ -98,9 +96,21 @@ private:
             SDL_BlitScaled(&canvas(), nullptr, &frame, &area);
     }
 
+    void send(const SDL_Surface& frame, bool isWhole) {
+        if (isWhole) {
+            SDL_UpdateWindowSurface(&window_);
+            return;
+        }
+        const SDL_Rect area = letterbox(frame.w, frame.h);
+        sent_.clear();
+        for (const SDL_Rect& part : changedAreas()) sent_.push_back(onWindow(part, area, canvas()));
+        if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(&window_, sent_.data(), static_cast<int>(sent_.size()));
+    }
+
     SDL_Window& window_;
     bool isWholeDue_ = false;
-    std::tuple<const SDL_Surface*, int, int> surface_;
+    std::tuple<const SDL_Surface*, void*, int, int> surface_;
+    Owned<SDL_Surface> view_;  ///< Of the frame, when the painter paints on it.
     std::vector<SDL_Rect> sent_;
 };
 
