@@ -58,6 +58,12 @@ std::vector<SDL_Rect> grouped(std::span<const SDL_Rect> bounds) {
     return areas;
 }
 
+constexpr Uint32 CanvasFormat = SDL_PIXELFORMAT_RGB888;
+
+Owned<SDL_Surface> blankCanvas(SDL_Point size) {
+    return own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, CanvasFormat));
+}
+
 /// SDL's own fill writes past the cache, so that the strokes laid over it next would wait for memory.
 void clear(SDL_Surface& canvas, SDL_Rect area) {
     auto* row = static_cast<Uint8*>(canvas.pixels) + area.y * canvas.pitch + area.x * sizeof(Uint32);
@@ -67,9 +73,7 @@ void clear(SDL_Surface& canvas, SDL_Rect area) {
 }  // namespace
 
 Painter::Painter(int width, int height)
-    : ownCanvas_(own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888))),
-      canvas_(ownCanvas_.get()),
-      white_(whitePixel) {}
+    : size_{width, height}, ownCanvas_(blankCanvas(size_)), canvas_(ownCanvas_.get()), white_(whitePixel) {}
 
 engine::Pixels Painter::decodePicture(const std::filesystem::path& file) {
     return desktop::decodePicture(file);
@@ -93,14 +97,16 @@ void Painter::present(Size virtualScreen, std::span<const engine::Quad> quads) {
 }
 
 void Painter::paintOn(SDL_Surface* surface) {
+    // Meanwhile its own canvas would be of no use, and it is a good part of the game's memory.
+    ownCanvas_ = surface ? nullptr : blankCanvas(size_);
     canvas_ = surface ? surface : ownCanvas_.get();
     isWholeDue_ = true;
 }
 
 bool Painter::isLikeCanvas(const SDL_Surface& surface) const {
     // Painting takes each row to follow the one above.
-    return surface.w == ownCanvas_->w && surface.h == ownCanvas_->h && surface.pitch == ownCanvas_->pitch &&
-           surface.format->format == ownCanvas_->format->format;
+    return surface.w == size_.x && surface.h == size_.y &&
+           surface.pitch == size_.x * static_cast<int>(sizeof(Uint32)) && surface.format->format == CanvasFormat;
 }
 
 void Painter::savePng(const std::filesystem::path& file) const {

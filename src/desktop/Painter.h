@@ -10,7 +10,7 @@ class Painter : public engine::Renderer {
 public:
     explicit Painter(int width = PictureWidth, int height = PictureHeight);
 
-    engine::Size visibleSize() const override { return {ownCanvas_->w, ownCanvas_->h}; }
+    engine::Size visibleSize() const override { return {size_.x, size_.y}; }
     int density() const override { return 1; }
     engine::Pixels decodePicture(const std::filesystem::path& file) override;
     std::unique_ptr<engine::Texture> createTexture(std::function<engine::Pixels()> decode) override;
@@ -47,8 +47,9 @@ private:
     void repaint(std::span<const Stroke> strokes, SDL_Rect area);
     void paint(const Stroke& stroke, SDL_Rect area);
 
-    Owned<SDL_Surface> ownCanvas_;
-    SDL_Surface* canvas_;  ///< Its own, or one that it has been lent.
+    SDL_Point size_;
+    Owned<SDL_Surface> ownCanvas_;  ///< None while it paints on another.
+    SDL_Surface* canvas_;           ///< Its own, or one that it has been lent.
     bool isWholeDue_ = false;
     Cutouts cutouts_;
     Sheet white_;
