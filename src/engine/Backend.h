@@ -22,7 +22,16 @@ struct Pixels {
 /// A picture in whatever form its renderer draws from.
 class Texture {
 public:
-    virtual ~Texture() = default;
+    Texture() { ++alive_; }
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() { --alive_; }
+
+    /// How many exist, whoever holds them.
+    static int alive() { return alive_; }
+
+private:
+    static inline int alive_ = 0;
 };
 
 /// One rectangle of a frame: a part of a texture, or plain colour.

@@ -8,6 +8,7 @@
 namespace engine {
 
 Node::~Node() {
+    --alive_;
     for (const auto& child : children_) {
         child->parent_ = nullptr;
         child->leave();

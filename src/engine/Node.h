@@ -15,10 +15,13 @@ constexpr int NoTag = -1;
 /// Any callback may change the graph freely: a removed node lives on in the release pool until the frame is over.
 class Node : public std::enable_shared_from_this<Node> {
 public:
-    Node() = default;
+    Node() { ++alive_; }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node();
+
+    /// How many nodes exist, on stage or not. One that outlives its screen, held by a callback or a cycle, adds to it.
+    static int alive() { return alive_; }
 
     // The tree.
     template <class T>
@@ -134,6 +137,8 @@ private:
     void finishEntering();
     void leave();
     Transform transformWithin(const Transform& outer) const;
+
+    static inline int alive_ = 0;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
