@@ -53,4 +53,11 @@ void Cutouts::trimCutouts() {
     if (spareArea > SpareArea) std::erase_if(cutouts_, isSpare);
 }
 
+Cutouts::Holdings Cutouts::holdings() const {
+    Holdings holdings{.cutouts = cutouts_.size(), .sheets = decoded_.size()};
+    for (const auto& [key, cutout] : cutouts_) holdings.bytes += static_cast<std::size_t>(cutout->h) * cutout->pitch;
+    for (const Decoded& sheet : decoded_) holdings.bytes += sheet.pixels.rgba.size();
+    return holdings;
+}
+
 }  // namespace desktop

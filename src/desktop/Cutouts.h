@@ -36,6 +36,14 @@ public:
     /// Drops the cutouts that nobody holds, and the sheets longest unused, once they take up too much room.
     void trim();
 
+    /// What it keeps, for a look from outside: the benchmarks weigh the rest of memory without it.
+    struct Holdings {
+        std::size_t cutouts = 0;
+        std::size_t sheets = 0;
+        std::size_t bytes = 0;  ///< of the pixels of both
+    };
+    Holdings holdings() const;
+
 private:
     struct Decoded {
         int sheetId;

@@ -23,6 +23,7 @@ public:
     std::span<const SDL_Rect> changedAreas() const { return changed_; }
     /// Throws `FatalError` when the file can't be written.
     void savePng(const std::filesystem::path& file) const;
+    const Cutouts& cutouts() const { return cutouts_; }
 
 protected:
     /// From now on paints straight onto `surface`, which is of the canvas's size and format, or onto a canvas of its

@@ -25,6 +25,7 @@ public:
     explicit Window(const std::filesystem::path& iconFile);
 
     engine::Renderer& renderer() { return *renderer_; }
+    const engine::Renderer& renderer() const { return *renderer_; }
     /// Once the window has been uncovered or resized, the display no longer holds its picture: the next frame
     /// is shown whole.
     void expose();
