@@ -6,6 +6,7 @@
 #include "shell/store/Levels.h"
 #include "shop/PopDialog.h"
 #include "support/Buttons.h"
+#include "support/Newcomer.h"
 
 namespace {
 
@@ -119,6 +120,14 @@ TEST_F(Ending, ThePauseLeadsBackToTheGameToARestartOrToTheMap) {
     drawChain(player, {{3, 5}, {3, 4}, {5, 4}, {5, 0}});
     player.release().tap(buttons::Pause, 0, 0.7s).tap(buttons::Leave, 0, 0.7s).tap(art::Ok);
     EXPECT_TRUE(showing<LevelLayer>());
+}
+
+// The benchmarks' career and the whole-game journey rely on it: a newcomer who turned the question down would pause
+// and ask again for ever.
+TEST_F(Ending, ANewcomerWhoseBoardHasNoChainLeftStartsTheLevelAgain) {
+    constexpr int ActsToRestart = 10;
+    begin(Sketch{.rows = {"r b r", "b r b"}});
+    Newcomer(player).playUntil(showing<RestartGame>, ActsToRestart);
 }
 
 }  // namespace
