@@ -24,9 +24,12 @@ public:
     };
 
     /// The machine that a player brings along goes unused, so it gets the smallest of screens.
-    explicit Tourist(engine::Engine& engine) : Player(1, 1), engine_(engine) {}
+    Tourist(engine::Engine& engine, const engine::Renderer& renderer)
+        : Player(1, 1), engine_(engine), renderer_(renderer) {}
 
     engine::Engine& engine() override { return engine_; }
+    /// The window's.
+    const engine::Renderer& renderer() const { return renderer_; }
     /// Of the frames that pass while `deed` is done.
     Account costOf(const std::function<void()>& deed);
 
@@ -38,6 +41,7 @@ private:
     void step(engine::Seconds time) override;
 
     engine::Engine& engine_;
+    const engine::Renderer& renderer_;
     Account account_;
     double frameStart_ = 0;
 };

@@ -1,6 +1,7 @@
 // Preloaded into the real game, this takes the place of its frame loop with the tour that BENCH_TOUR names. Everything
 // else is as a player has it: the Java host, the window, the sound and the save. Figures are printed as "name value".
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "BusyBoard.h"
 #include "Timing.h"
@@ -8,6 +9,7 @@
 #include "app/SettingLayer.h"
 #include "app/StartScene.h"
 #include "desktop/FrameLoop.h"
+#include "desktop/Painter.h"
 #include "engine/Services.h"
 #include "flow/RestartGame.h"
 #include "flow/SuccessLayer.h"
@@ -101,14 +103,41 @@ void timeFrames(Tourist& tourist) {
     tell("server_frame", (serverMilliseconds() - serverStart) / cost.frames);
 }
 
+/// Where the career stops to be weighed: early in the tutorial, once every screen has opened and been taught (the last,
+/// exploration, opens once level 31 is passed), and at the end. Until then each screen loads what it needs when it is
+/// first shown; from then on, nothing should grow.
+constexpr int EveryScreenOpen = 40;
+constexpr std::array WeighedLevels{10, EveryScreenOpen, store::LevelCount};
+
+using Weights = std::map<std::string, double>;
+
+/// What can leak: the heap in use in megabytes (the VM's own heap is mapped, not allocated, and so left out), less the
+/// pixels that the painter keeps so as not to cut them out again; the nodes and textures that exist; and what the
+/// painter keeps, which it trims by the room that it takes.
+Weights weigh(const desktop::Painter& painter) {
+    constexpr double Megabyte = 1 << 20;
+    const struct mallinfo2 heap = mallinfo2();
+    const desktop::Cutouts::Holdings cache = painter.cutouts().holdings();
+    return {{"heap", (static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(cache.bytes)) / Megabyte},
+            {"nodes", engine::Node::alive()},
+            {"textures", engine::Texture::alive()},
+            {"cutouts", static_cast<double>(cache.cutouts)},
+            {"sheets", static_cast<double>(cache.sheets)}};
+}
+
 /// From a first start, through the tutorial and every level. What a level holds at its end differs from one level to
-/// the next (a board, its guards, the sheets that they were cut from), so growth is weighed on the settings screen.
+/// the next (a board, its guards, the sheets that they were cut from), so the game is weighed on the settings screen.
 void weighCareer(Tourist& tourist) {
-    for (const int level : {10, store::LevelCount}) {
+    const auto& painter = dynamic_cast<const desktop::Painter&>(tourist.renderer());
+    std::map<int, Weights> weighed;
+    for (const int level : WeighedLevels) {
         Newcomer(tourist).playThrough(level);
-        tell(fmt::format("memory_won_{}", level), megabytes("VmRSS:"));
         tourist.open(ScreenId::Settings).wait(2s);
-        tell(fmt::format("memory_{}", level), megabytes("VmRSS:"));
+        weighed[level] = weigh(painter);
+        for (const auto& [name, figure] : weighed[level]) tell(fmt::format("{}_{}", name, level), figure);
+    }
+    for (const std::string name : {"heap", "nodes", "textures"}) {
+        tell(name + "_growth", weighed[store::LevelCount][name] - weighed[EveryScreenOpen][name]);
     }
     store::transaction(fillSave);
     visitScreens(tourist);
@@ -126,6 +155,6 @@ const std::map<std::string_view, void (*)(Tourist&)> Tours{
 }  // namespace bench
 
 void desktop::FrameLoop::run() {
-    bench::Tourist tourist(engine_);
+    bench::Tourist tourist(engine_, window_.renderer());
     if (const char* name = std::getenv("BENCH_TOUR")) bench::Tours.at(name)(tourist);
 }
