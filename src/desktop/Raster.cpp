@@ -1,10 +1,14 @@
 #include "desktop/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace desktop::raster {
 namespace {
@@ -118,6 +122,20 @@ Owned<SDL_Surface> stretched(Owned<SDL_Surface> picture, int width, int height) 
     return result;
 }
 
+/// Per channel, `second` is mixed into `first` by each pixel's fraction. The lanes hold two channels each, with room
+/// for their products.
+Batch mixed(Batch first, Batch second, Batch fraction) {
+    using Halves [[gnu::vector_size(16)]] = Uint16;
+    const auto inBothHalves = [](Batch factors) { return std::bit_cast<Halves>(factors | factors << 16); };
+    const Halves share = inBothHalves(fraction);
+    const Halves rest = inBothHalves(Whole - fraction);
+    const auto one = std::bit_cast<Halves>(first);
+    const auto other = std::bit_cast<Halves>(second);
+    const Halves even = ((one & 0xff) * rest + (other & 0xff) * share) >> 8;
+    const Halves odd = ((one >> 8) * rest + (other >> 8) * share) & 0xff00;
+    return std::bit_cast<Batch>(even | odd);
+}
+
 /// The picture between its pixels; it is transparent all around.
 Uint32 sample(const SDL_Surface& picture, engine::Point point) {
     if (point.x <= -1 || point.y <= -1 || point.x >= picture.w || point.y >= picture.h) return 0;
@@ -130,6 +148,33 @@ Uint32 sample(const SDL_Surface& picture, engine::Point point) {
     };
     const auto inRow = [&](int y) { return mixed(pixel(right - 1, y), pixel(right, y), across % Whole); };
     return mixed(inRow(below - 1), inRow(below), down % Whole);
+}
+
+/// Just as `sample` for four points at once, or nothing if any of them mixes a pixel from beyond the picture's edges.
+std::optional<Batch> sampleInside(const SDL_Surface& picture, std::span<const engine::Point, BatchSize> points) {
+    const auto isInside = [&](int right, int below) {
+        return right >= 1 && below >= 1 && right < picture.w && below < picture.h;
+    };
+    std::array<int, BatchSize> across, down;
+    bool inside = true;
+    for (int index = 0; index < BatchSize; ++index) {
+        across[index] = static_cast<int>((points[index].x + 1) * Whole);
+        down[index] = static_cast<int>((points[index].y + 1) * Whole);
+        inside = inside && isInside(across[index] / int{Whole}, down[index] / int{Whole});
+    }
+    if (!inside) return std::nullopt;
+
+    Batch upperLeft, upperRight, lowerLeft, lowerRight;
+    for (int index = 0; index < BatchSize; ++index) {
+        const Uint32* upper = at(picture, across[index] / int{Whole} - 1, down[index] / int{Whole} - 1);
+        upperLeft[index] = upper[0];
+        upperRight[index] = upper[1];
+        lowerLeft[index] = upper[picture.w];
+        lowerRight[index] = upper[picture.w + 1];
+    }
+    const auto fraction = [](const std::array<int, BatchSize>& place) { return std::bit_cast<Batch>(place) % Whole; };
+    return mixed(mixed(upperLeft, upperRight, fraction(across)), mixed(lowerLeft, lowerRight, fraction(across)),
+                 fraction(down));
 }
 
 engine::Point direction(double degrees) {
@@ -169,8 +214,21 @@ Owned<SDL_Surface> turned(const SDL_Surface& picture, double degrees) {
     const engine::Point across = direction(-degrees);
     const engine::Point down(-across.y, across.x);
     const engine::Point corner = middle(picture) - across * middle(*result).x - down * middle(*result).y;
+    // Where each column starts, up to the end of the last batch. A pixel's place is this plus its row's part.
+    std::vector<engine::Point> columns(result->w + BatchSize);
+    for (int x = 0; x < std::ssize(columns); ++x) columns[x] = corner + across * x;
+
     for (int y = 0; y < result->h; ++y) {
-        for (int x = 0; x < result->w; ++x) *at(*result, x, y) = sample(picture, corner + across * x + down * y);
+        inBatches(0, result->w, [&, row = at(*result, 0, y), along = down * y](int x, int count) {
+            std::array<engine::Point, BatchSize> points;
+            for (int index = 0; index < BatchSize; ++index) points[index] = columns[x + index] + along;
+            const auto inside = count == BatchSize ? sampleInside(picture, points) : std::nullopt;
+            if (inside) {
+                store(row + x, *inside, count);
+            } else {
+                for (int index = 0; index < count; ++index) row[x + index] = sample(picture, points[index]);
+            }
+        });
     }
     return result;
 }
