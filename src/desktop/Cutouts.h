@@ -28,12 +28,18 @@ private:
 /// A part of a sheet just as it is shown, but for its opacity.
 using Cutout = std::shared_ptr<const SDL_Surface>;
 
+/// The angle at which a picture of that size is cut out and drawn: the nearest on a grid so fine that no pixel of the
+/// picture lands more than a third of a pixel from where the exact angle puts it. A wobble then comes back to the
+/// same few angles, and so to the same cutouts, instead of needing a new one in every frame.
+double cutAngle(int width, int height, double degrees);
+
 /// The cutouts in use and some recent ones, so that a picture is scaled and turned once, not in every frame.
 class Cutouts {
 public:
     /// A negative width or height mirrors the part.
     Cutout get(const Sheet& sheet, SDL_Rect part, int width, int height, double rotation, engine::Colour tint);
-    /// Drops the cutouts that nobody holds, and the sheets longest unused, once they take up too much room.
+    /// Ends a frame. Drops the cutouts that nobody holds and the sheets, longest unused first, once they take up too
+    /// much room.
     void trim();
 
     /// What it keeps, for a look from outside: the benchmarks weigh the rest of memory without it.
@@ -49,13 +55,18 @@ private:
         int sheetId;
         engine::Pixels pixels;
     };
+    struct Kept {
+        Cutout cutout;
+        int lastFrame;  ///< In which it was asked for.
+    };
 
     const engine::Pixels& pixelsOf(const Sheet& sheet);
     void trimCutouts();
     void trimSheets();
 
     std::list<Decoded> decoded_;  ///< The one last used is first.
-    std::map<std::pair<std::array<int, 10>, double>, Cutout> cutouts_;
+    std::map<std::pair<std::array<int, 10>, double>, Kept> cutouts_;
+    int frame_ = 0;
 };
 
 }  // namespace desktop

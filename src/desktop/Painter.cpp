@@ -124,7 +124,7 @@ void Painter::plan(const engine::Quad& quad, Size virtualScreen, std::vector<Str
     const SDL_Rect upright = onCanvas.upright(quad, part);
     if (quad.colour.alpha == 0 || SDL_RectEmpty(&part) || SDL_RectEmpty(&upright)) return;
 
-    const double rotation = std::fmod(quad.rotation, 360);
+    const double rotation = cutAngle(upright.w, upright.h, std::fmod(quad.rotation, 360));
     const SDL_Point margin = raster::turningMargin(upright.w, upright.h, rotation);
     const SDL_Rect reach{upright.x - margin.x, upright.y - margin.y, upright.w + 2 * margin.x,
                          upright.h + 2 * margin.y};

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
 #include <random>
+#include <set>
 
 #include "desktop/GpuPainter.h"
 #include "desktop/Painter.h"
+#include "desktop/Raster.h"
 #include "engine/Errors.h"
 #include "support/Folders.h"
 
@@ -175,6 +178,57 @@ TEST_F(Painting, OnlyRecentSheetsStayDecodedAndTheOthersComeBackWhenNeeded) {
         EXPECT_EQ(decodingsToShow(*sheets[0], index), 0);
     }
     EXPECT_EQ(decodingsToShow(*sheets[1], 1), 1);
+}
+
+/// Of any channel, with the pictures' centres laid on each other.
+int largestDifference(const SDL_Surface& one, const SDL_Surface& other) {
+    const auto pixel = [](const SDL_Surface& surface, int x, int y) -> Uint32 {
+        const bool within = x >= 0 && y >= 0 && x < surface.w && y < surface.h;
+        return within ? static_cast<const Uint32*>(surface.pixels)[y * surface.w + x] : 0;
+    };
+    const SDL_Point shift{(other.w - one.w) / 2, (other.h - one.h) / 2};
+    int largest = 0;
+    for (int y = std::min(0, -shift.y); y < std::max(one.h, other.h - shift.y); ++y) {
+        for (int x = std::min(0, -shift.x); x < std::max(one.w, other.w - shift.x); ++x) {
+            const Uint32 first = pixel(one, x, y);
+            const Uint32 second = pixel(other, x + shift.x, y + shift.y);
+            for (const int channel : {0, 8, 16, 24}) {
+                largest = std::max(largest, std::abs(int(first >> channel & 0xff) - int(second >> channel & 0xff)));
+            }
+        }
+    }
+    return largest;
+}
+
+TEST(Cutouts, AWobbleComesBackToAFewCutoutsCloseToItsExactAnglesAndStillArtIsTurnedExactly) {
+    constexpr int Width = 40, Height = 60, Frames = 600;
+    constexpr SDL_Rect Part{0, 0, Width, Height};
+    const Sheet sheet(quarters);
+    const Pixels pixels = quarters();
+    Cutouts cutouts;
+    std::mt19937 random(1);
+    std::set<std::weak_ptr<const SDL_Surface>, std::owner_less<>> made;
+    double time = 0;
+    int largest = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        // Frames as a real clock gives them: no two alike, so no angle comes again exactly.
+        time += (0.8 + 0.4 * random() / random.max()) / 60;
+        const double degrees = 30 * std::sin(time / 0.4 * 2 * std::numbers::pi);
+        const double angle = cutAngle(Width, Height, degrees);
+        const Cutout wobbling = cutouts.get(sheet, Part, Width, Height, angle, White);
+        if (angle != 0) made.insert(wobbling);
+        const auto exact = raster::turned(*raster::cutOut(pixels, Part, Width, Height, White), degrees);
+        largest = std::max(largest, largestDifference(*wobbling, *exact));
+        // A picture shown only once, as a growing one is, keeps the spares overflowing.
+        cutouts.get(sheet, {frame % Width, frame / Width, 1, 1}, 50, 100, 0, White);
+        cutouts.trim();
+    }
+    EXPECT_LE(made.size(), 60) << "turned by whole degrees up to 30 either way";
+    EXPECT_LE(largest, 255 / 3) << "a third of the way across a sharp edge, at most";
+
+    for (const auto& [width, height] : {std::pair{1, 1}, {Width, Height}, {720, 1280}}) {
+        for (const double still : {0.0, 7.0, 90.0, -15.0, 173.0}) EXPECT_EQ(cutAngle(width, height, still), still);
+    }
 }
 
 TEST_F(Painting, ASavedFrameReadsBackAndADamagedFileIsNamed) {
