@@ -96,7 +96,8 @@ void Cutouts::trimCutouts() {
 
 Cutouts::Holdings Cutouts::holdings() const {
     Holdings holdings{.cutouts = cutouts_.size(), .sheets = decoded_.size()};
-    for (const auto& [key, cutout] : cutouts_) holdings.bytes += static_cast<std::size_t>(cutout->h) * cutout->pitch;
+    for (const auto& [key, kept] : cutouts_)
+        holdings.bytes += static_cast<std::size_t>(kept.cutout->h) * kept.cutout->pitch;
     for (const Decoded& sheet : decoded_) holdings.bytes += sheet.pixels.rgba.size();
     return holdings;
 }
