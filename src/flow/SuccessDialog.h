@@ -34,9 +34,9 @@ struct BattleWin {
 
 using CityWin = std::variant<TaskWin, BattleWin>;
 
-/// Store what a won task or battle earns, whole, at the moment it is won; the result then only shows it. Quitting
-/// while the win or its result is on show so loses nothing.
-TaskWin settleTaskWin(int cityId, int taskGrade);
+/// Store what a won task or battle earns, whole, as soon as the winning turn is over; the result then only shows it.
+/// Quitting while the win or its result is on show so loses nothing.
+TaskWin settleTaskWin(int cityId, int taskGrade, const rules::StrengthsAtStart& atStart);
 CityWin settleCityWin(const PlayDescriptor& game);
 
 /// The dialog that closes every won game. Its three kinds are in result/.

@@ -41,8 +41,14 @@ void record(const rules::LevelResult& result) {
 
 }  // namespace
 
+/// A guard's water may put the last fire out while the turn's techniques run. The rest of them still act, and the
+/// turn's end takes its move; only then are the moves left known, and the win is scored.
 void OperateMainLayer::runSuccess() {
     stopPlay();
+    if (!techniquesRun_) settleWin();
+}
+
+void OperateMainLayer::settleWin() {
     storeWin();
     after(BannerDelay,
           [this] { showBanner(WinBanner, depth::WinBanner, sounds::WinBanner, [this] { runSuccess2(); }); });

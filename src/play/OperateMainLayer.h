@@ -103,6 +103,7 @@ private:
 
     // Ending.cpp
     void runSuccess();
+    void settleWin();
     void storeWin();
     void runSuccess2();
     void runFaild();
@@ -140,6 +141,7 @@ private:
 
     bool touchEnabled_ = false;  ///< Off during the opening, and while the tutorial holds the board.
     bool moveRunning_ = false;
+    bool techniquesRun_ = false;  ///< The turn's techniques act, and its end is yet to come.
     std::optional<board::Prop> armed_;
 
     // The latest move.

@@ -73,13 +73,16 @@ void OperateMainLayer::releaseDrop(BarrelType liquid, Coord target) {
 
 void OperateMainLayer::doneBoutGame() {
     if (!board::takesAMove(chain_)) return awaitNextMove();
+    techniquesRun_ = true;
     brigade_->runTechniques([this] { endTurn(); });
 }
 
 void OperateMainLayer::endTurn() {
+    techniquesRun_ = false;
     const bool lost = level_.endTurn();
     hud_->setBouts();
     awaitNextMove();
+    if (level_.levelWon) return settleWin();
     if (lost) runFaild();
 }
 

@@ -3,7 +3,9 @@
 #include "flow/LevelLayer.h"
 #include "flow/RestartGame.h"
 #include "flow/SuccessDialog.h"
+#include "flow/result/ScoreBoard.h"
 #include "shell/store/Levels.h"
+#include "shell/store/Tasks.h"
 #include "shop/PopDialog.h"
 #include "support/Buttons.h"
 #include "support/Newcomer.h"
@@ -44,6 +46,96 @@ TEST_F(Ending, AWinIsScoredAndStoredOnceAndLeadsToTheNextLevel) {
     playScreen().runEnterLevel();
     player.waitFor<RestartGame>().wait(2s);
     EXPECT_EQ(board::LevelStrings::load().hex1_3, board::LevelStrings::ofLevel(42).hex1_3);
+}
+
+/// How a game is won, and what the rules make of its last turn.
+struct Win {
+    const char* how;
+    PlayDescriptor game;
+    std::vector<std::vector<int>> techniques;  ///< by guard
+    int turn;                                  ///< that the winning chain is played in
+    Sketch board;
+    bool passed = false;  ///< lost first, then passed for diamonds
+    int movesLeft = 0;    ///< once the turn has ended and the win has taken its move; the bonus is 100 for each
+};
+
+constexpr int Level = 41;
+constexpr int HouseBlood = 2;
+constexpr auto WinBanner = "success01.png";
+
+/// Two houses burn, which only a guard's water can reach. Or one, under the chain's water.
+Sketch twoFires(int moves) {
+    return {.rows = {"r r"}, .fires = "101", .moves = moves, .colours = 1, .perks = {.houseBlood = HouseBlood}};
+}
+Sketch oneFireUnderWater(int moves) {
+    return {.rows = {"r~ r"}, .fires = "1", .moves = moves, .colours = 1, .perks = {.houseBlood = HouseBlood}};
+}
+
+/// What the result's score board shows once it has counted: the barrels', the houses' and the moves' points.
+std::vector<int> shownScores() {
+    std::vector<int> scores;
+    for (const auto& child : find<ScoreBoard>()->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) scores.push_back(std::stoi(label->text()));
+    }
+    return scores;
+}
+
+int experienceOf(int guardId) {
+    return store::guard(guardId).experience;
+}
+
+TEST_F(Ending, AWinIsScoredWhenItsTurnHasEndedAndTheResultShowsWhatIsStored) {
+    const PlayDescriptor numbered{.targetId = Level};
+    const PlayDescriptor task{.startMode = StartMode::Task, .targetId = 1, .difficulty = 1};
+    const PlayDescriptor battle{
+        .startMode = StartMode::Battle, .targetId = 2, .difficulty = 3, .battlesWon = 0, .battlesNeeded = 3};
+    const std::vector<Win> wins{
+        {"by a chain", numbered, {{9}}, 9, oneFireUnderWater(5), false, 4},
+        {"by a guard's water, nothing else waiting", numbered, {{9}}, 10, twoFires(5), false, 3},
+        {"by a guard's water, a gift still waiting", numbered, {{9}, {12}}, 10, twoFires(5), false, 3},
+        {"by a guard's water, more moves still waiting", numbered, {{9, 24}}, 20, twoFires(5), false, 5},
+        {"a task, by a guard's water", task, {{9}}, 10, twoFires(5), false, 3},
+        {"a battle, by a guard's water, more moves waiting", battle, {{9, 24}}, 20, twoFires(5), false, 5},
+        {"passed for diamonds after a loss", numbered, {}, 1, twoFires(1), true, 0},
+    };
+    for (const Win& win : wins) {
+        SCOPED_TRACE(win.how);
+        sendTeam(win.techniques);
+        store::setTeam(win.game.targetId, store::team());
+        const std::vector<store::Guard> team = store::team();
+        begin(win.board, win.game);
+        skipToTurn(win.turn);
+        playChain(player, Pair);
+        if (win.passed) {
+            player.waitFor<FailedDialog>().tap(art::PassLevel, 0s);
+        }
+
+        player.waitUntil([] { return seesPicture(WinBanner); }, 30s);
+        // What the rules make of the game, which the save must hold before the banner tells of the win.
+        const int houseBonus = board::Side * HouseBlood * 5;
+        const int score = level().removalPoints + houseBonus + win.movesLeft * board::PointsPerMoveLeft;
+        if (win.game.startMode == StartMode::Level) {
+            EXPECT_EQ(store::levels().at(Level - 1).score, score);
+        } else {
+            for (const store::Guard& guard : team) {
+                EXPECT_EQ(experienceOf(guard.id),
+                          guard.experience + store::experienceReward(win.game.difficulty, guard.type));
+            }
+            if (win.game.startMode == StartMode::Task) {
+                EXPECT_FALSE(store::task(win.game.targetId));
+            }
+        }
+
+        player.waitFor<SuccessDialog>().wait(10s);
+        EXPECT_EQ(std::max(level().bouts, 0), win.movesLeft) << "as the moves panel shows them";
+        if (win.game.startMode != StartMode::Level) continue;
+        const auto [star2, star3] = store::starScores(Level);
+        const store::Level stored = store::levels().at(Level - 1);
+        EXPECT_EQ(stored.stars, score >= star3 ? 3 : score >= star2 ? 2 : 1);
+        EXPECT_EQ(stored.score, score);
+        EXPECT_THAT(shownScores(), testing::ElementsAre(level().removalPoints, houseBonus, win.movesLeft * 100));
+        EXPECT_EQ(std::ssize(picturesOf("data_img_97_02.png")), stored.stars);
+    }
 }
 
 TEST_F(Ending, AnalyticsHearsOfEachGameAndHowItEnded) {
