@@ -179,7 +179,7 @@ void StartGame::startGameCallback() {
     if (GlobalSchedule::isRawRecruit) spotlight().clear();
 
     game_.boosters = boosters_->chosen();
-    rules::payForStart(mission_, game_.boosters);
+    game_.strengthAtStart = rules::payForStart(mission_, game_.boosters);
     for (const Booster booster : Boosters) {
         if (!game_.boosters[indexOf(booster)]) continue;
         networkUtil::runEvent(networkUtil::Event::BoosterUsed, static_cast<int>(game_.startMode), game_.targetId,

@@ -13,7 +13,7 @@ Ref<SuccessDialog> SuccessDialog::ofLevel(SuccessDialogDelegate& delegate, const
 
 CityWin settleCityWin(const PlayDescriptor& game) {
     if (game.startMode == StartMode::Battle) return settleBattleWin(game);
-    return settleTaskWin(game.targetId, game.difficulty);
+    return settleTaskWin(game.targetId, game.difficulty, game.strengthAtStart);
 }
 
 Ref<SuccessDialog> SuccessDialog::ofCityPlay(SuccessDialogDelegate& delegate, CityWin win) {

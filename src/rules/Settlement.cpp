@@ -16,10 +16,19 @@ using store::Guard;
 
 constexpr std::array FirstRecruitTypes{2, 1, 1};
 
-std::vector<GuardReward> rewardTeam(int targetId, int grade) {
+/// A guard of whom the start knew nothing had his point taken, and has got none back since.
+int strengthBefore(const Guard& guard, const StrengthsAtStart& atStart) {
+    const auto known = atStart.find(guard.id);
+    if (known != atStart.end()) return known->second;
+    return std::min(guard.strength + 1, game::GlobalSchedule::fullStrength);
+}
+
+std::vector<GuardReward> rewardTeam(int targetId, int grade, const StrengthsAtStart& atStart) {
     std::vector<GuardReward> rewards;
     for (const Guard& guard : store::teamSentTo(targetId)) {
-        rewards.push_back({guard, store::experienceReward(grade, guard.type)});
+        rewards.push_back({.guard = guard,
+                           .experience = store::experienceReward(grade, guard.type),
+                           .strengthBefore = strengthBefore(guard, atStart)});
         store::addGuardExperience(guard.id, rewards.back().experience);
     }
     return rewards;
@@ -52,17 +61,17 @@ std::vector<int> recruitTypes(const store::Task& task) {
 
 }  // namespace
 
-std::vector<GuardReward> settleBattle(int cityId, int difficulty) {
+std::vector<GuardReward> settleBattle(int cityId, int difficulty, const StrengthsAtStart& atStart) {
     return store::transaction([&] {
         store::addBattleWon(cityId);
-        return rewardTeam(cityId, difficulty);
+        return rewardTeam(cityId, difficulty, atStart);
     });
 }
 
-TaskSettlement settleTask(int cityId, int taskGrade) {
+TaskSettlement settleTask(int cityId, int taskGrade, const StrengthsAtStart& atStart) {
     return store::transaction([&] {
         const store::Task task = store::task(cityId).value_or(store::Task{});
-        TaskSettlement settlement{rewardTeam(cityId, taskGrade), task.minxin, task.jingyan, {}};
+        TaskSettlement settlement{rewardTeam(cityId, taskGrade, atStart), task.minxin, task.jingyan, {}};
         for (GuardReward& reward : settlement.team) reward.rise = raiseGrade(reward.guard, reward.experience);
         rewardCity(cityId, task);
         for (const int type : recruitTypes(task)) {

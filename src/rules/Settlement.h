@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/store/Guards.h"
+#include "rules/Team.h"
 
 /// What a won battle or a finished task earns. Call each once per result.
 namespace rules {
@@ -16,13 +16,16 @@ struct GradeRise {
 };
 
 struct GuardReward {
-    store::Guard guard;  ///< as he was before the reward, the game's point of strength already taken
+    store::Guard guard;  ///< as he is now, before the reward
     int experience = 0;
     std::optional<GradeRise> rise{};  ///< only tasks raise grades
+    /// What he had before the start took its point. Strength comes back during a game, so it is not simply one more
+    /// than he has now.
+    int strengthBefore = 0;
 };
 
 /// Rewards the team and counts the battle as won for the position that is played as `cityId`.
-std::vector<GuardReward> settleBattle(int cityId, int difficulty);
+std::vector<GuardReward> settleBattle(int cityId, int difficulty, const StrengthsAtStart& atStart);
 
 struct TaskSettlement {
     std::vector<GuardReward> team;
@@ -33,6 +36,6 @@ struct TaskSettlement {
 
 /// Rewards the team and the city, recruits and deletes the task. The tutorial's first task brings three set recruits;
 /// moving its steps on is left to the caller.
-TaskSettlement settleTask(int cityId, int taskGrade);
+TaskSettlement settleTask(int cityId, int taskGrade, const StrengthsAtStart& atStart);
 
 }  // namespace rules

@@ -73,10 +73,18 @@ void swapTeamMember(const Mission& mission, int leavingId, int joiningId) {
     });
 }
 
-void payForStart(const Mission& mission, const game::BoosterFlags& boosters) {
-    store::transaction([&] {
-        if (!mission.effortless) spendStrength(store::team());
+StrengthsAtStart strengthsOf(const std::vector<Guard>& team) {
+    StrengthsAtStart strengths;
+    for (const Guard& guard : team) strengths.emplace(guard.id, guard.strength);
+    return strengths;
+}
+
+StrengthsAtStart payForStart(const Mission& mission, const game::BoosterFlags& boosters) {
+    return store::transaction([&] {
+        const std::vector<Guard> team = store::team();
+        if (!mission.effortless) spendStrength(team);
         changeBoosterStocks(boosters, -1);
+        return strengthsOf(team);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "shell/Booster.h"
@@ -30,7 +31,13 @@ std::vector<store::Guard> chooseTeam(const Mission& mission);
 
 void swapTeamMember(const Mission& mission, int leavingId, int joiningId);
 
-/// Takes a point of strength from each guard of the stored team, and one of each chosen booster.
-void payForStart(const Mission& mission, const game::BoosterFlags& boosters);
+/// Each guard's strength by id, as the team set out: before its start took a point.
+using StrengthsAtStart = std::map<int, int>;
+
+StrengthsAtStart strengthsOf(const std::vector<store::Guard>& team);
+
+/// Takes a point of strength from each guard of the stored team, and one of each chosen booster. Answers with the
+/// team's strengths before.
+StrengthsAtStart payForStart(const Mission& mission, const game::BoosterFlags& boosters);
 
 }  // namespace rules

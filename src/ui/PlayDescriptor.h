@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "shell/Booster.h"
 
 namespace game {
@@ -22,6 +24,7 @@ struct PlayDescriptor {
     // Filled in by the level-start dialog.
     int colours = 0;
     BoosterFlags boosters{};
+    std::map<int, int> strengthAtStart{};  ///< of each guard of the team, by id, before the start took its point
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "flow/LevelLayer.h"
+#include "flow/RestartGame.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
 #include "flow/UpdateWarning.h"
 #include "flow/result/GradeRiseShow.h"
+#include "flow/result/GuardCards.h"
 #include "flow/result/ScoreCount.h"
 #include "flow/tutorial/Captions.h"
 #include "rules/Upgrades.h"
@@ -11,6 +13,7 @@
 #include "shop/PopDialog.h"
 #include "support/Buttons.h"
 #include "support/GameTest.h"
+#include "support/Playing.h"
 #include "ui/UpgradeArt.h"
 
 namespace {
@@ -166,7 +169,7 @@ TEST_F(Result, ATaskIsSettledOnceAndHoldsItsButtonWhileGradesRise) {
     sendTeam(1, 4);
     store::addTask(1, {.minxin = 3, .jingyan = 21, .jibie = 6, .recruits = 4});
     veteran(40);
-    show(SuccessDialog::ofAutoTask(*this, settleTaskWin(1, 6))).tap(art::Ok, 2s).shoot("result-grade-rise");
+    show(SuccessDialog::ofAutoTask(*this, settleTaskWin(1, 6, {}))).tap(art::Ok, 2s).shoot("result-grade-rise");
     EXPECT_TRUE(showing<GradeRiseShow>());
     EXPECT_TRUE(told.empty());
 
@@ -214,6 +217,38 @@ TEST_F(Result, ATakeOverRefusedInTheTutorialLeavesTheWayBack) {
     EXPECT_EQ(GlobalSchedule::getStep(Track::Cities), 10);
     player.tap(art::Back);
     EXPECT_FALSE(showing<SuccessDialog>());
+}
+
+/// The guard's card after a game: the experience earned, then his strength before the game and now.
+std::vector<std::string> cardTexts() {
+    std::vector<std::string> texts;
+    for (const auto& child : find<GuardCards>()->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) texts.push_back(label->text());
+    }
+    return texts;
+}
+
+TEST_F(Result, ACardShowsTheStrengthBeforeTheStartThoughAPointCameBackDuringTheGame) {
+    struct Case {
+        int atStart;
+        std::optional<int> cameBack;  ///< the strength that the host reports during the game
+        const char* before;
+        const char* now;
+    };
+    veteran(40);
+    for (const auto& [atStart, cameBack, before, now] :
+         {Case{10, 10, "10", "10"}, Case{9, 9, "9", "9"}, Case{9, std::nullopt, "9", "8"}}) {
+        SCOPED_TRACE(atStart);
+        save::hireGuard(1, 2);
+        store::setGuardStrength(1, atStart);
+        const PlayDescriptor battle{
+            .startMode = StartMode::Battle, .targetId = 10, .difficulty = 2, .battlesWon = 0, .battlesNeeded = 3};
+        player.open(RestartGame::scene(battle)).wait(1s).tap(buttons::Start);
+        awaitTurn(player);
+        if (cameBack) player.host().reportStrength(1, *cameBack);
+        winQuickly(player);
+        EXPECT_THAT(cardTexts(), ElementsAre(testing::StartsWith("+"), before, now));
+    }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ constexpr Errand Errands[]{
     {"station a guard", [] { stationGuard(HomeCity, Champion, 0); }},
     {"draw a task", [] { pendingTask(HomeCity); }},
     {"start it", [] { std::ignore = startAutoTask(HomeCity); }},
-    {"settle it", [] { settleTask(HomeCity, 1); }},
+    {"settle it", [] { settleTask(HomeCity, 1, {}); }},
     {"refill a guard", [] { std::ignore = refillStrength(Champion, refillPrice(Champion)); }},
     {"re-roll his skills", [] { std::ignore = rerollSkills(Champion, {}); }},
     {"sell the idle guards", [] { sellIdleGuards(); }},
@@ -80,7 +80,7 @@ constexpr Errand Errands[]{
     {"unlock a city's slot", [] { std::ignore = unlockCitySlot(LockedCitySlot); }},
     {"scout", [] { std::ignore = probe(); }},
     {"choose a team for a battle", [] { chooseTeam({.targetId = FirstCamp}); }},
-    {"win it", [] { settleBattle(FirstCamp, 1); }},
+    {"win it", [] { settleBattle(FirstCamp, 1, {}); }},
     {"take the city over", [] { std::ignore = takeOver(FirstCamp); }},
     {"give the first one up", [] { giveUpCity(HomeCity); }},
 };

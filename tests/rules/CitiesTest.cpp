@@ -20,7 +20,7 @@ constexpr int FirstPositionCity = 10;
 struct Cities : RulesTest {
     static TakeOver conquer() {
         std::ignore = rules::placeCity({1, 5});
-        rules::settleBattle(FirstPositionCity, 2);
+        rules::settleBattle(FirstPositionCity, 2, {});
         return rules::takeOver(FirstPositionCity);
     }
 };
@@ -63,7 +63,7 @@ TEST_F(Cities, ASettledTaskRewardsTeamAndCityWithinTheirLimits) {
     store::setCityFigures(1, 15, 195);
     store::addTask(1, {.minxin = 8, .jingyan = 9, .jibie = 6, .recruits = 3});
 
-    const rules::TaskSettlement settlement = rules::settleTask(1, 6);
+    const rules::TaskSettlement settlement = rules::settleTask(1, 6, {});
     ASSERT_EQ(settlement.team.size(), 1U);
     EXPECT_THAT(settlement.team[0].rise, testing::Optional(FieldsAre(1, 3, 800, 2990)));
     EXPECT_EQ(rules::guardAbility(store::guard(id)), 241);
@@ -108,7 +108,7 @@ TEST_F(Cities, AFindGoesToTheFirstEmptyPositionUpToALockedOne) {
         EXPECT_EQ(rules::takeOver(FirstPositionCity), TakeOver::NothingConquered);
         const store::CityPosition position = store::cityPosition(1);
         EXPECT_EQ(rules::battleDifficulty(position.battlesNeeded, position.battlesWon), difficulty);
-        rules::settleBattle(FirstPositionCity, difficulty);
+        rules::settleBattle(FirstPositionCity, difficulty, {});
     }
     EXPECT_EQ(rules::takeOver(FirstPositionCity), TakeOver::Done);
     EXPECT_EQ(rules::takeOver(FirstPositionCity), TakeOver::NothingConquered);

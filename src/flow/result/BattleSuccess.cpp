@@ -44,7 +44,7 @@ BattleWin settleBattleWin(const PlayDescriptor& game) {
             win.lesson = due->due;
             GlobalSchedule::seveStep(due->next);
         }
-        win.team = rules::settleBattle(game.targetId, game.difficulty);
+        win.team = rules::settleBattle(game.targetId, game.difficulty, game.strengthAtStart);
         return win;
     });
 }

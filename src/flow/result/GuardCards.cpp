@@ -34,7 +34,7 @@ void GuardCards::addFigures(const Node& guard, const rules::GuardReward& reward)
     write(words("+" + std::to_string(reward.experience), font::Amount).scale(0.75));
     pen = guard.point(1.04, 0.28);
     write(picture(Strength));
-    write(words(reward.guard.strength + 1, font::Amount).scale(0.75));
+    write(words(reward.strengthBefore, font::Amount).scale(0.75));
     write(picture(Arrow));
     write(words(reward.guard.strength, font::Amount).scale(0.75));
 }

@@ -19,11 +19,11 @@ constexpr double RewardsShare = 0.24;
 
 }  // namespace
 
-TaskWin settleTaskWin(int cityId, int taskGrade) {
+TaskWin settleTaskWin(int cityId, int taskGrade, const rules::StrengthsAtStart& atStart) {
     seedRandomFromClock();
     return store::transaction([&] {
         TaskWin win{.cityId = cityId, .firstLesson = GlobalSchedule::isAtStep(step::FirstTask)};
-        win.settlement = rules::settleTask(cityId, taskGrade);
+        win.settlement = rules::settleTask(cityId, taskGrade, atStart);
         if (win.firstLesson) {
             GlobalSchedule::seveStep(step::Dismissal);
             GlobalSchedule::seveStep(step::BeforeCities);

@@ -97,7 +97,8 @@ void SelectCityLayer::autoTaskCallback(int cityId) {
         lesson_->next();
         const int taskGrade = rules::pendingTask(cityId).jibie;
         rules::AutoTask started = rules::startAutoTask(cityId);
-        if (started.outcome == rules::AutoTask::Outcome::Started) win = settleTaskWin(cityId, taskGrade);
+        if (started.outcome == rules::AutoTask::Outcome::Started)
+            win = settleTaskWin(cityId, taskGrade, rules::strengthsOf(started.team));
         return started;
     });
     if (win) return autoTaskRunAction(cityId, task.team, std::move(*win));
