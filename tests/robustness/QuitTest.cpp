@@ -122,6 +122,21 @@ void drawWinningChain(Player& player) {
     support::drawChain(player, tuner::chooseChain(level).value());
 }
 
+/// The turn in which a guard of the techniques below waters two houses.
+constexpr int WateringTurn = 10;
+constexpr int TwoHousesWatered = 9;
+
+/// Leaves two of the fires, low enough for the guard's water in this turn to put them out, and draws a chain of dry
+/// barrels, leaving the finger down on its last cell.
+void drawChainForGuardsWater(Player& player) {
+    support::awaitTurn(player);
+    auto& level = const_cast<board::LevelState&>(support::playScreen().level());
+    level.turns = WateringTurn - 1;
+    for (int lit = 0; int& fire : level.fires) fire = fire > 0 && lit++ < 2 ? 1 : 0;
+    for (const board::Coord cell : board::AllCells) level.board.squares[cell].barrelKind = board::BarrelType::Plain;
+    support::drawChain(player, tuner::chooseChain(level).value());
+}
+
 bool showsTheLoss() {
     return support::seesPicture(LossBanner) || support::showing<FailedDialog>();
 }
@@ -298,6 +313,13 @@ const Action Actions[]{
          drawWinningChain(p);
      },
      lift, 7s, showsTheWin},
+    {"a numbered level won by a guard's water",
+     [](Player& p) {
+         support::hire({.id = 1, .type = 6, .skills = {TwoHousesWatered}});
+         startLevel(p, 41).tap(support::buttons::Start);
+         drawChainForGuardsWater(p);
+     },
+     lift, 10s, showsTheWin},
     {"a level passed for diamonds after a loss",
      [](Player& p) {
          startLevel(p, 41).tap(support::buttons::Start);
