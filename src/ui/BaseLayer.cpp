@@ -108,7 +108,6 @@ void BaseLayer::useDiamond(int diamonds) {
 
 void BaseLayer::showSigns() {
     if (bars_) bars_->top.refresh();
-    setUpdateNum();
     setUpdateGiftsNum();
     showOwnSigns();
 }

@@ -23,9 +23,9 @@ public:
     /// Shows that this many diamonds were spent, with one flying off.
     void useDiamond(int diamonds);
 
-    /// Shows again all that a purchase, a claim or a settlement may have changed: the balances, the counts of the
-    /// upgrades and the gifts, and the screen's own signs. A purchase may be credited at any moment and on any screen,
-    /// so this runs when its answer arrives and when a screen appears, as well as with every change that is shown.
+    /// Shows again all that a purchase, a claim or a settlement may have changed: the balances, the gifts badge and the
+    /// screen's own signs. A purchase may be credited at any moment and on any screen, so this runs when its answer
+    /// arrives and when a screen appears, as well as with every change that is shown.
     void showSigns();
 
     // The badges of the upgrades, the gifts and the cities.
