@@ -148,6 +148,7 @@ TEST_F(Gifts, APurchaseShowsOnTheOpenScreenHoweverItsAnswerArrives) {
          [](Player& player) { player.host().answer(productCode(SmallestPack), PaymentMade); }},
         {"while the player comes back from another screen", askAndWait,
          [](Player& player) {
+             // Early in the fade, the map still shows and the gifts screen is already built.
              player.tap(ScreenId::LevelMap).tap(ScreenId::Gifts, 0.2s);
              player.host().approve();
          }},
