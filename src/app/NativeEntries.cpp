@@ -13,8 +13,9 @@ using game::GameJniBridge;
 
 namespace {
 
-void showPurchases() {
-    if (auto* layer = game::BaseLayer::current()) layer->showPurchases();
+/// On the screen that is on stage, if any; the next one reads them as it appears.
+void showSignsOnStage() {
+    if (auto* layer = game::BaseLayer::current()) layer->showSigns();
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ JNIEXPORT void JNICALL Java_com_qv_pexo_DataSynchroniz_buyOrSuccess(JNIEnv*, jcl
     const int purchase = game::purchaseNumber(GameJniBridge::jstring2string(code));
     game::hostNews::deliver([=] {
         rules::receivePurchaseAnswer(purchase, result);
-        showPurchases();
+        showSignsOnStage();
     });
 }
 
@@ -39,7 +40,7 @@ JNIEXPORT void JNICALL Java_com_qv_fenlomarik_PayHelper_onSuccesChanged(JNIEnv*,
     game::hostNews::deliver(
         [code = GameJniBridge::jstring2string(code), status = GameJniBridge::jstring2string(status)] {
             rules::receivePayHelperAnswer(code, status);
-            showPurchases();
+            showSignsOnStage();
         });
 }
 

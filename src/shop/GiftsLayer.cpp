@@ -112,11 +112,17 @@ void GiftsLayer::addCalendarRow() {
 }
 
 void GiftsLayer::addBonusRow() {
-    const auto row = addRow(EmptyRow, [this] { claimBonus(); });
-    giftsMenu->add(picture(BonusEmblem).at(emblemPlace(*row)));
-    giftsMenu->add(wordsOn(*row, BonusWords));
-    giftsMenu->add(priceTag(rules::FirstPurchaseBonus).at(linePlace(*row, 3)));
-    addMark(*giftsMenu, *row, bonusMark());
+    bonusRow_ = addRow(EmptyRow, [this] { claimBonus(); });
+    giftsMenu->add(picture(BonusEmblem).at(emblemPlace(*bonusRow_)));
+    giftsMenu->add(wordsOn(*bonusRow_, BonusWords));
+    giftsMenu->add(priceTag(rules::FirstPurchaseBonus).at(linePlace(*bonusRow_, 3)));
+    bonusMark_ = giftsMenu->add(make<Node>());
+    showBonus();
+}
+
+void GiftsLayer::showOwnSigns() {
+    showLevelGift();
+    showBonus();
 }
 
 void GiftsLayer::showLevelGift() {
@@ -137,13 +143,16 @@ void GiftsLayer::showLevelGift() {
     addRequirement(details, row, message(OpensAtLevel, gift->level));
 }
 
+void GiftsLayer::showBonus() {
+    bonusMark_->removeAllChildren();
+    addMark(*bonusMark_, *bonusRow_, bonusMark());
+}
+
 void GiftsLayer::claimLevelGift() {
     const auto gift = store::nextLevelGift();
     if (!gift) return;
     if (!rules::claimLevelGift()) return alertPrompt(message(LevelNotReached, gift->level));
     updateMoneyOrExperienceOrDiamond(gift->reward.currency, gift->reward.amount);
-    setUpdateGiftsNum();
-    showLevelGift();
 }
 
 void GiftsLayer::buyPack(rules::Pack pack) {
@@ -165,7 +174,6 @@ void GiftsLayer::exchange(Hoard hoard) {
 void GiftsLayer::claimBonus() {
     if (GlobalSchedule::firstPurchase() == FirstPurchase::NotMade) return alertPrompt(message(NoPurchaseYet));
     if (!rules::claimFirstPurchaseBonus()) return;
-    setUpdateGiftsNum();
     updateMoneyOrExperienceOrDiamond(Currency::Gold, rules::FirstPurchaseBonus.amount);
     goTo(scene(), ReloadFade);
 }

@@ -16,12 +16,16 @@ public:
     void setUpdateGiftsNum() override { BaseLayer::setUpdateGiftsNum(); }
 
 private:
+    /// The level gift and the mark of the bonus.
+    void showOwnSigns() override;
+
     void listGifts();
     /// Below the last one.
     Ref<MenuItem> addRow(std::string_view face, std::function<void()> onTap);
     void addCalendarRow();
     void addBonusRow();
     void showLevelGift();
+    void showBonus();
 
     void claimLevelGift();
     void buyPack(rules::Pack pack);
@@ -33,6 +37,8 @@ private:
     Point nextRowTop_;
     Ref<MenuItem> levelGiftRow_;
     Ref<Node> levelGiftDetails_;
+    Ref<MenuItem> bonusRow_;
+    Ref<Node> bonusMark_;
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ void BaseLayer::dimBackground() {
 }
 
 void BaseLayer::onEnterTransitionDidFinish() {
-    showPurchases();
+    showSigns();
     if (bars_) playMusic(sound::MenuMusic);
 }
 
@@ -98,6 +98,7 @@ void BaseLayer::runAlertDialog(Alert alert, int first, int second) {
 
 void BaseLayer::updateMoneyOrExperienceOrDiamond(Currency currency, int delta) {
     if (bars_ && delta != 0) bars_->top.showChange(currency, delta);
+    showSigns();
 }
 
 void BaseLayer::useDiamond(int diamonds) {
@@ -105,9 +106,10 @@ void BaseLayer::useDiamond(int diamonds) {
     if (bars_) bars_->top.useRunDiamond();
 }
 
-void BaseLayer::showPurchases() {
+void BaseLayer::showSigns() {
     if (bars_) bars_->top.refresh();
     setUpdateGiftsNum();
+    showOwnSigns();
 }
 
 void BaseLayer::setUpdateNum() {

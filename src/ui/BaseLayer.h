@@ -18,13 +18,15 @@ public:
     void runBuyDialog() override { ShopDoor::runBuyDialog(); }
     void runBuyExperienceDialog() override { runBuyMoney(ExchangeReason::ShortOfGold, entrance::DropInFront); }
 
-    /// Shows a change that the wallet has made. Without a top bar there is nothing to show.
+    /// Shows a change that the wallet has made, and then `showSigns`. Without a top bar there is no change to show.
     void updateMoneyOrExperienceOrDiamond(Currency currency, int delta) override;
     /// Shows that this many diamonds were spent, with one flying off.
     void useDiamond(int diamonds);
 
-    /// Catches up with a purchase, which may be credited at any moment and on any screen.
-    void showPurchases();
+    /// Shows again all that a purchase, a claim or a settlement may have changed: the balances, the gifts badge and the
+    /// screen's own signs. A purchase may be credited at any moment and on any screen, so this runs when its answer
+    /// arrives and when a screen appears, as well as with every change that is shown.
+    void showSigns();
 
     // The badges of the upgrades, the gifts and the cities.
     void setUpdateNum();
@@ -50,6 +52,8 @@ protected:
     /// Darkens the background behind a screen's cards.
     void dimBackground();
     void onEnterTransitionDidFinish() override;
+    /// The marks and counts of the screen itself that follow the wallet and the gifts; see `showSigns`.
+    virtual void showOwnSigns() {}
 
     /// The toast for something that opens once the player has passed this level.
     void showLocked(int levelToPass);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "rules/Gifts.h"
+#include "shell/bridge/PayCodes.h"
 #include "shop/BuyDiamond.h"
 #include "shop/ShopTest.h"
 #include "support/Buttons.h"
@@ -105,6 +107,107 @@ TEST_F(Gifts, TheBonusFollowsTheFirstPurchaseOnce) {
     EXPECT_EQ(giftsBadge(), "1");
 }
 
+constexpr auto SmallestPackRow = "data_img_14_06_06_024.png";
+constexpr auto SmallestPackInShop = "data_img_14_06_06_020.png";
+constexpr int SmallestPack = 4;
+
+/// How a purchase of the smallest pack reaches the game: what the player does until its answer is due, with the gifts
+/// screen open and the pack unpaid, and then how the answer comes, after which the gifts screen is open again.
+struct PurchasePath {
+    const char* name;
+    std::function<void(Player&)> ask;
+    std::function<void(Player&)> answer;
+};
+
+void askAndWait(Player& player) {
+    player.host().setBilling(JavaHost::Billing::Hold);
+    player.tap(SmallestPackRow);
+}
+
+TEST_F(Gifts, APurchaseShowsOnTheOpenScreenHoweverItsAnswerArrives) {
+    const std::set<std::string> notYet{art::NotYetMark};
+    const std::set<std::string> get{art::GetMark};
+    const std::set<std::string> claimed{art::ClaimedStamp};
+    const std::vector<PurchasePath> paths{
+        {"the first path", askAndWait, [](Player& player) { player.host().approve(); }},
+        {"the first path, in the shop over the screen",
+         [](Player& player) {
+             player.host().setBilling(JavaHost::Billing::Hold);
+             player.tap(buttons::MoreDiamonds).tap(SmallestPackInShop);
+         },
+         [](Player& player) {
+             player.host().approve();
+             player.wait(1s).tap(art::Cancel);
+         }},
+        {"the second path", [](Player&) {}, [](Player& player) { player.host().answerBySecondPath("001", "success"); }},
+        {"after a restart",
+         [](Player& player) {
+             askAndWait(player);
+             player.restart().open(ScreenId::Gifts);
+         },
+         [](Player& player) { player.host().answer(productCode(SmallestPack), PaymentMade); }},
+        {"while the player comes back from another screen", askAndWait,
+         [](Player& player) {
+             // Early in the fade, the map still shows and the gifts screen is already built.
+             player.tap(ScreenId::LevelMap).tap(ScreenId::Gifts, 0.2s);
+             player.host().approve();
+         }},
+    };
+    for (const PurchasePath& path : paths) {
+        SCOPED_TRACE(path.name);
+        store::execute("update users set experience = 0");
+        veteran(34).open(ScreenId::Gifts);
+        path.ask(player);
+        EXPECT_EQ(marksOn(Bonus), notYet);
+        EXPECT_EQ(giftsBadge(), "1");
+
+        path.answer(player);
+        player.wait(Player::Settle);
+        EXPECT_EQ(marksOn(Bonus), get);
+        EXPECT_EQ(giftsBadge(), "2");
+        expectMoneyAgrees();
+
+        const Money paid = wallet();
+        const engine::Sprite& row = *picturesOf(buttons::GiftRow).at(Bonus);
+        player.scrollTo(row).wait(1s);
+        if (&path == &paths.front()) player.shoot("shop-gifts-bonus-waiting");
+        const Point bonus = row.worldBox().centre();
+        player.tap(bonus, 0s).tap(bonus, 0s);
+        EXPECT_EQ(marksOn(Bonus), claimed) << "at once, on the screen that is fading out";
+        EXPECT_EQ(giftsBadge(), "1");
+        player.wait(3s).tap(buttons::GiftRow, Bonus);
+        EXPECT_EQ(marksOn(Bonus), claimed);
+        EXPECT_EQ(wallet(), (Money{paid.gold + rules::FirstPurchaseBonus.amount, paid.diamonds}));
+    }
+}
+
+/// Where a day of the calendar is claimed: with the calendar that the level map opens for today's gift, or with the one
+/// of the gifts screen.
+struct CalendarPlace {
+    const char* name;
+    std::function<void(Player&)> open;
+};
+
+TEST_F(Gifts, ADayClaimedInTheCalendarShowsOnTheBadgeAtOnce) {
+    const std::vector<CalendarPlace> places{
+        {"the level map", [](Player& player) { player.open(ScreenId::LevelMap); }},
+        {"the gifts screen", [](Player& player) { player.open(ScreenId::Gifts).tap(buttons::GiftRow, Calendar); }},
+    };
+    for (const CalendarPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        save::silencePopUps();
+        store::execute("update dayGifts set isPull = 0 where id = 1");
+        player.restart();
+        place.open(player);
+        EXPECT_EQ(giftsBadge(), "2");
+        tapDay(1);
+        EXPECT_EQ(giftsBadge(), "1") << "with the calendar still open";
+        expectMoneyAgrees();
+        player.tap(art::Close);
+        EXPECT_EQ(giftsBadge(), "1");
+    }
+}
+
 TEST_F(Gifts, TheCalendarGivesTodaysGiftAndSellsMissedOnes) {
     player.quit().machine.clock.advance(48h);
     player.start().open(ScreenId::Gifts);
@@ -122,7 +225,7 @@ TEST_F(Gifts, TheCalendarGivesTodaysGiftAndSellsMissedOnes) {
     for (const int day : {3, 3, 2, 2}) tapDay(day);
     EXPECT_EQ(wallet(), (Money{10000, 19}));
     EXPECT_THAT(GlobalSchedule::foreverProp, testing::ElementsAre(3, 0, 3, 0, 2, 0));
-    EXPECT_EQ(giftsBadge(), "2");
+    EXPECT_EQ(giftsBadge(), "1");
     tapDay(30).wait(2s).shoot("shop-calendar-end").tap(art::Close);
     EXPECT_EQ(giftsBadge(), "1");
 }

@@ -49,7 +49,7 @@ game::Money wallet() {
 void setWallet(int gold, int diamonds) {
     save::setMoney(gold, diamonds);
     GlobalSchedule::loadPlayerRecord();
-    if (auto* layer = game::BaseLayer::current()) layer->showPurchases();
+    if (auto* layer = game::BaseLayer::current()) layer->showSigns();
 }
 
 void expectMoneyAgrees() {
