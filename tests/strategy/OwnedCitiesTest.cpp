@@ -88,12 +88,18 @@ TEST_F(OwnedCities, AnAutoTaskTiresItsGuardsAndBringsTheNextTask) {
     visit();
     const store::Task task = store::task(1).value();
 
-    player.tap(buttons::Auto, 0, 1.3s).shoot("cities-auto-task-1").wait(1.2s).shoot("cities-auto-task-2");
+    const auto showsRewardedCity = [&] {
+        EXPECT_TRUE(seesText(fmt::format("{}/1393", 800 + task.jingyan)));
+        EXPECT_TRUE(seesText(fmt::format("{}/20", 5 + task.minxin)));
+    };
+    player.tap(buttons::Auto, 0, 0s);
+    // The city has its rewards from the tap on, while the show plays the task that was done.
+    showsRewardedCity();
+    player.wait(1.3s).shoot("cities-auto-task-1").wait(1.2s).shoot("cities-auto-task-2");
     player.wait(1.5s).shoot("cities-auto-task-3").waitFor<SuccessDialog>().wait(8s).tap(art::Ok);
     EXPECT_EQ(store::guard(2).strength, 9);
     EXPECT_EQ(store::guard(3).experience, 1000) << "he stayed at home";
-    EXPECT_TRUE(seesText(fmt::format("{}/1393", 800 + task.jingyan)));
-    EXPECT_TRUE(seesText(fmt::format("{}/20", 5 + task.minxin)));
+    showsRewardedCity();
     EXPECT_TRUE(store::task(1));
     EXPECT_TRUE(seesPicture(TiredSquire));
 

@@ -79,11 +79,15 @@ void CityCard::addTask() {
 }
 
 void CityCard::updateTask() {
+    updateFigures();
+    task_->setViewTask(rules::pendingTask(cityId_));
+    updateAutoTask();
+}
+
+void CityCard::updateFigures() {
     const store::City city = store::city(cityId_);
     updateFlourishing(city.flourishing, store::cityGrade(city.grade));
     updatePopularFeelings(city.popularFeelings);
-    task_->setViewTask(rules::pendingTask(cityId_));
-    updateAutoTask();
     for (const auto& each : posts_) each->showStrength(store::guard(each->guardId()).strength);
 }
 

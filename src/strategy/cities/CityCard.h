@@ -27,6 +27,8 @@ public:
 
     /// Reads the figures, the task and the guards' strength again. A city without a task gets one.
     void updateTask();
+    /// Reads the city's figures and the guards' strength again, leaving the task as it is shown.
+    void updateFigures();
     void updatePopularFeelings(int popularFeelings);
     /// Shows how near the stationed guards are to doing the task alone.
     void updateAutoTask();

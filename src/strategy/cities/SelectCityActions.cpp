@@ -112,12 +112,15 @@ void SelectCityLayer::autoTaskRunAction(int cityId, const std::vector<store::Gua
         if (const GuardPost* post = card(cityId).postOf(guard.id)) portraits.push_back(post->portrait());
     }
     const auto report = [cityId] { reportAutoTask(cityId, Milestone::Completed); };
+    // The show plays the task that was done, which the card shows until the result is confirmed; the city's figures
+    // and the guards' strength have changed already.
     const auto showResult = [this, win = std::move(win)] {
         setTouchEnableds(true);
         open(SuccessDialog::ofAutoTask(*this, win));
     };
     setTouchEnableds(false);
     add(make<AutoTaskShow>(portraits, card(cityId).task().taskPicture(), report, showResult));
+    card(cityId).updateFigures();
 }
 
 void SelectCityLayer::menuCallback(int cityId, int slot, int guardId) {
