@@ -148,7 +148,7 @@ bool LevelLayer::spotlightLevel(int level, int caption) {
     if (level != currentLevel) return false;
     setBarsEnabled(false);
     scrollView->setTouchEnabled(false);
-    spotlight().showTarget(icon(level), {.number = caption, .outline = Outline::Round});
+    spotlight().showTarget(icon(level), caption);
     return true;
 }
 

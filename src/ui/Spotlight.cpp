@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/Label.h"
+#include "ui/HoleShape.h"
 
 namespace game {
 namespace {
@@ -21,9 +22,6 @@ constexpr double ArrowBob = 20;
 constexpr double ArrowOverlap = 4;
 constexpr double TailInBubble = 16;
 constexpr double HintMargin = 50;
-/// Our buttons' corners are rounded by this much of their height, and no box's by more than `MostRounding` points.
-constexpr double ButtonRounding = 0.3;
-constexpr double MostRounding = 40;
 /// The sizes that a bubble may shrink to, in turn, to find room.
 constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
 /// How far a bubble moves at a time, in its heights, when there is no room next to the hole.
@@ -46,16 +44,6 @@ Caption::Side sideWithRoom(Caption::Side wanted, const Rect& hole, double needed
     const double above = screen.top - hole.top();
     if ((wanted == Caption::Below ? below : above) >= needed) return wanted;
     return below > above ? Caption::Below : Caption::Above;
-}
-
-double cornerRadius(Outline outline, const Rect& box) {
-    const double shorter = std::min(box.width, box.height);
-    switch (outline) {
-        case Outline::Box: return 0;
-        case Outline::Rounded: return std::min(shorter * ButtonRounding, MostRounding * screen.artScale);
-        case Outline::Round: break;
-    }
-    return shorter / 2;
 }
 
 int countOverlaps(const Rect& box, const std::vector<Rect>& others) {
@@ -108,28 +96,32 @@ struct Spotlight::Layout {
 };
 
 void Spotlight::showTarget(const Node& target, const Caption& caption) {
-    const Rect hole = holeOver(target);
+    showTarget(target, holeOver(target), caption, {});
+}
+
+void Spotlight::showTarget(const Node& target, const Rect& hole, const Caption& caption,
+                           std::span<const Rect> moreHoles) {
     Caption aboutItsPanel = caption;
     if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
-    showTarget(hole, aboutItsPanel, cornerRadius(caption.outline, hole));
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole), moreHoles);
     target_ = target.weak_from_this();
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius) {
-    showTarget(hole, caption, cornerRadius, {});
+    showTarget(hole, caption, Corners::all(cornerRadius), {});
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles) {
-    showTarget(hole, caption, 0, moreHoles);
+    showTarget(hole, caption, Corners{}, moreHoles);
 }
 
-void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius,
+void Spotlight::showTarget(const Rect& hole, const Caption& caption, const Corners& corners,
                            std::span<const Rect> moreHoles) {
     removeChildTarget();
     target_.reset();
     const Node* panel = caption.about ? caption.about : parent();
     panel_ = panel ? panel->weak_from_this() : std::weak_ptr<const Node>();
-    drawTarget(hole, true, cornerRadius);
+    drawTarget(hole, true, corners);
     for (const Rect& more : moreHoles) drawTarget(more, false);
     const auto bubble = showBubble(caption, {});
     const Layout layout = bestLayout(hole, caption, bubble->box().size());
@@ -234,8 +226,21 @@ std::vector<Rect> Spotlight::keptInView(const Node& panel) const {
 }
 
 void Spotlight::drawTarget(const Rect& hole, bool clear, double cornerRadius) {
-    if (clear) targetTexture->clear(Darkness);
-    targetTexture->erase(hole, cornerRadius);
+    drawTarget(hole, clear, Corners::all(cornerRadius));
+}
+
+void Spotlight::drawTarget(const Rect& hole, bool clear, const Corners& corners) {
+    if (clear) {
+        targetTexture->clear(Darkness);
+        target_.reset();
+    }
+    targetTexture->erase(hole, corners);
+}
+
+void Spotlight::drawTarget(const Node& target, bool clear) {
+    const Rect hole = holeOver(target);
+    drawTarget(hole, clear, cornersOf(target, hole));
+    if (clear) target_ = target.weak_from_this();
 }
 
 bool Spotlight::darkens(Point point) const {

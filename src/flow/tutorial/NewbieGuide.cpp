@@ -193,21 +193,18 @@ void NewbieGuide::show(int captionInstead) {
     if (step.freeze == Freeze::BoardAndSound) audio().stopEffects();
     Caption caption = step.caption;
     if (captionInstead > 0) caption.number = captionInstead;
-    illuminate(holes, caption);
+    illuminate(holes, caption, spotOf(step).get());
     if (const auto* chain = awaited<Chain>()) hand_.trace(*chain);
     if (const auto* tap = awaited<Tap>()) host_.spotlight().clickContiniu(tap->hintHeight, BoardHintPulse);
 }
 
 std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
-    const auto propButton = [this](board::Prop prop) {
-        return holeOver(shownChild(delegate_.getMenu(), buttonTag(prop)), PropHoleWidths);
-    };
     switch (step.spot) {
-        case Spot::MovesPanel: return holeOver(shownChild(&host_, playTag::MovesPanel));
-        case Spot::WaterGauge: return holeOver(shownChild(&host_, playTag::WaterGauge));
-        case Spot::HammerButton: return propButton(board::Prop::Hammer);
-        case Spot::ColourChangeButton: return propButton(board::Prop::ColourChange);
-        case Spot::PickerItem: return holeOverPickerItem(pickerItemFor(step));
+        case Spot::MovesPanel:
+        case Spot::WaterGauge: return holeOver(spotOf(step));
+        case Spot::HammerButton:
+        case Spot::ColourChangeButton: return holeOver(spotOf(step), PropHoleWidths);
+        case Spot::PickerItem: return holeOverPickerItem(spotOf(step));
         case Spot::DropTarget: return {grid_.area(dropTarget_)};
         case Spot::Cells: break;
     }
@@ -216,18 +213,35 @@ std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
     return holes;
 }
 
+/// The node that the sub-step points at, if it is one and shows.
+Ref<Node> NewbieGuide::spotOf(const SubStep& step) const {
+    switch (step.spot) {
+        case Spot::MovesPanel: return shownChild(&host_, playTag::MovesPanel);
+        case Spot::WaterGauge: return shownChild(&host_, playTag::WaterGauge);
+        case Spot::HammerButton: return shownChild(delegate_.getMenu(), buttonTag(board::Prop::Hammer));
+        case Spot::ColourChangeButton: return shownChild(delegate_.getMenu(), buttonTag(board::Prop::ColourChange));
+        case Spot::PickerItem: return pickerItemFor(step);
+        case Spot::DropTarget:
+        case Spot::Cells: break;
+    }
+    return nullptr;
+}
+
 Ref<Node> NewbieGuide::pickerItemFor(const SubStep& step) const {
     const auto* pick = std::get_if<Pick>(&step.answer);
     if (!pick) return nullptr;
     return shownChild(delegate_.getPropMenu(), playTag::colourItem(colourAsked(delegate_.level(), *pick)));
 }
 
-void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
+/// A hole over a node takes the shape of its picture; the board's cells are square.
+void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption, const Node* spot) {
     Spotlight& spotlight = host_.spotlight();
     caption.scale = scale_ / screen.artScale;
     for (const Node* figure : delegate_.figures()) spotlight.spare(*figure);
     const auto moreHoles = std::span(holes).subspan(1);
-    if (caption.number > 0) {
+    if (spot) {
+        spotlight.showTarget(*spot, holes.front(), caption, moreHoles);
+    } else if (caption.number > 0) {
         spotlight.showTarget(holes.front(), caption, moreHoles);
     } else {
         spotlight.drawTarget(holes.front());
