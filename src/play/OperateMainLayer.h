@@ -34,6 +34,7 @@ public:
     bool dropFlies() const override { return barrels_.dropFlies(); }
     bool moveRuns() const override { return moveRunning_; }
     std::vector<const Node*> figures() const override;
+    void settleFigures() override { hud_->settle(); }
 
     // Input.cpp
     bool ccTouchBegan(Point point) override;

@@ -223,6 +223,14 @@ void expectHoleTakesItsTargetsShape(Player& player, const Spotlight& spotlight) 
     }
 }
 
+/// While a caption holds the board, every number of the screen rests: none is held swollen mid-pulse.
+void expectNumbersAtRest() {
+    for (const Label* number : findAll<Label>()) {
+        EXPECT_FALSE(number->isPaused() && number->hasActions())
+            << "\"" << number->text() << "\" is held mid-pulse, at the scale " << number->scaleX();
+    }
+}
+
 /// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
 double seenOpacity(const Node& node) {
     double seen = node.opacity() / double(Opaque);
@@ -306,6 +314,7 @@ protected:
         expectNothingHidden(spotlight);
         expectWordsInView(spotlight);
         expectHoleTakesItsTargetsShape(player, spotlight);
+        expectNumbersAtRest();
         captionsSeen.insert(fmt::format("key{}", spotlight.caption()));
     }
 

@@ -261,7 +261,9 @@ bool NewbieGuide::offerOnly(board::Prop prop) {
     return true;
 }
 
+/// A number held mid-pulse would stay swollen over its panel while the caption is read.
 void NewbieGuide::setFrozen(bool frozen) {
+    if (frozen) delegate_.settleFigures();
     for (const auto& child : host_.children()) child->setPaused(frozen);
 }
 

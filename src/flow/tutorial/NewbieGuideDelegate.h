@@ -46,6 +46,8 @@ public:
     virtual bool moveRuns() const { return false; }
     /// What tells the player how the level stands, which no caption covers: the gauge, the houses' fires.
     virtual std::vector<const Node*> figures() const { return {}; }
+    /// Ends at once the pulses of the numbers that tell how the level stands, before a caption holds the board.
+    virtual void settleFigures() {}
 };
 
 }  // namespace game
