@@ -270,8 +270,11 @@ void Spotlight::addArrow(double x) {
     placeArrow({x, targetArrows.front()->y()}, targetArrows.front()->rotation());
 }
 
-/// It bobs towards what it points at.
+/// It bobs towards what it points at. By a hole at the screen's edge, it stands just inside the edge.
 void Spotlight::placeArrow(Point tail, double rotation) {
+    const double halfWidth = sizeOf(Arrow).height / 2;
+    const Rect onScreen = ownBox({{screen.left + halfWidth, 0}, Size(screen.right - screen.left - 2 * halfWidth, 0)});
+    tail.x = std::clamp(tail.x, onScreen.x, onScreen.right());
     const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotation);
     targetArrows.push_back(add(arrow.z(AboveBubble)));
     const Point bob(0, rotation > 0 ? ArrowBob : -ArrowBob);

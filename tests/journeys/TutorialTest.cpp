@@ -223,6 +223,16 @@ void expectHoleTakesItsTargetsShape(Player& player, const Spotlight& spotlight) 
     }
 }
 
+/// The arrows stay on the screen over the whole of their bob.
+void expectArrowsOnScreen(const Spotlight& spotlight) {
+    for (const auto& child : spotlight.children()) {
+        const auto* arrow = dynamic_cast<const Sprite*>(child.get());
+        if (!arrow || arrow->picture() != Arrow || !arrow->isShown()) continue;
+        const Rect reach = arrowReach(*arrow, spotlight);
+        EXPECT_TRUE(isOnScreen(reach)) << "the arrow reaches off the screen: " << where(reach);
+    }
+}
+
 /// While a caption holds the board, every number of the screen rests: none is held swollen mid-pulse.
 void expectNumbersAtRest() {
     for (const Label* number : findAll<Label>()) {
@@ -315,6 +325,7 @@ protected:
         expectWordsInView(spotlight);
         expectHoleTakesItsTargetsShape(player, spotlight);
         expectNumbersAtRest();
+        expectArrowsOnScreen(spotlight);
         captionsSeen.insert(fmt::format("key{}", spotlight.caption()));
     }
 
@@ -340,6 +351,9 @@ TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
     ShowsUnderCaption shows;
     newcomer.whileReading = [&](const Spotlight& spotlight) { shows.watch(spotlight); };
+    newcomer.whileTracing = [](const Node& hand) {
+        EXPECT_TRUE(isOnScreen(drawnBox(hand))) << "the hint hand reaches off the screen: " << where(drawnBox(hand));
+    };
     // A lost puzzle shows its solution.
     newcomer.blunders = [](const PlayDescriptor& game) {
         return game.startMode == StartMode::Level && game.targetId < 15;
