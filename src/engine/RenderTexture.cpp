@@ -16,7 +16,8 @@ namespace {
 /// The strips of one corner of a hole that lie outside its arc, one unit high each.
 void addOutsideCorner(const Rect& hole, double radius, bool right, bool upper, std::vector<Rect>& strips) {
     radius = std::min({radius, hole.width / 2, hole.height / 2});
-    for (double step = 0; step < radius; ++step) {
+    for (int steps = 0; steps < radius; ++steps) {
+        const double step = steps;
         const double height = std::min(1.0, radius - step);
         const double fromCentre = radius - step - height / 2;
         const double width = radius - std::sqrt(radius * radius - fromCentre * fromCentre);

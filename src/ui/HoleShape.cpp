@@ -57,7 +57,8 @@ double cornerOf(const Rect& box, bool right, bool upper, const std::vector<Drawn
     const double half = std::min(box.width, box.height) / 2;
     const Point corner = box.point(right ? 1 : 0, upper ? 1 : 0);
     const Point inward(right ? -1 : 1, upper ? -1 : 1);
-    for (double along = 0; along < half; along += DiagonalStep) {
+    for (int steps = 0; steps * DiagonalStep < half; ++steps) {
+        const double along = steps * DiagonalStep;
         const Point point(corner.x + inward.x * along, corner.y + inward.y * along);
         if (std::ranges::any_of(pictures, [point](const Drawn& picture) { return picture.covers(point); })) {
             return std::min(along * RadiusPerInset, half);

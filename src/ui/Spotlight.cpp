@@ -107,6 +107,21 @@ void Spotlight::showTarget(const Node& target, const Rect& hole, const Caption& 
     target_ = target.weak_from_this();
 }
 
+void Spotlight::showTarget(std::span<const Node* const> targets, const Caption& caption) {
+    const Node& target = *targets.front();
+    std::vector<Rect> moreHoles;
+    std::vector<Corners> moreCorners;
+    for (const Node* more : targets.subspan(1)) {
+        moreHoles.push_back(holeOver(*more));
+        moreCorners.push_back(cornersOf(*more, moreHoles.back()));
+    }
+    Caption aboutItsPanel = caption;
+    if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
+    const Rect hole = holeOver(target);
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole), moreHoles, moreCorners);
+    target_ = target.weak_from_this();
+}
+
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius) {
     showTarget(hole, caption, Corners::all(cornerRadius), {});
 }
@@ -116,13 +131,15 @@ void Spotlight::showTarget(const Rect& hole, const Caption& caption, std::span<c
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, const Corners& corners,
-                           std::span<const Rect> moreHoles) {
+                           std::span<const Rect> moreHoles, std::span<const Corners> moreCorners) {
     removeChildTarget();
     target_.reset();
     const Node* panel = caption.about ? caption.about : parent();
     panel_ = panel ? panel->weak_from_this() : std::weak_ptr<const Node>();
     drawTarget(hole, true, corners);
-    for (const Rect& more : moreHoles) drawTarget(more, false);
+    for (std::size_t more = 0; more < moreHoles.size(); ++more) {
+        drawTarget(moreHoles[more], false, more < moreCorners.size() ? moreCorners[more] : Corners{});
+    }
     const auto bubble = showBubble(caption, {});
     const Layout layout = bestLayout(hole, caption, bubble->box().size());
     bubble->setScale(bubble->scaleX() * layout.size);

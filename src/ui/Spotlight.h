@@ -52,6 +52,8 @@ public:
     void showTarget(const Node& target, const Caption& caption);
     /// The same with a hole of another size, in the node's shape, and more holes.
     void showTarget(const Node& target, const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
+    /// Over several nodes, each in its own shape; the caption points at the first.
+    void showTarget(std::span<const Node* const> targets, const Caption& caption);
     /// The same for a plain caption, below or (`showTargetx`) above the hole.
     void showTarget(const auto& target, int caption) { showTarget(target, Caption{caption}); }
     void showTargetx(const auto& target, int caption) {
@@ -102,7 +104,8 @@ private:
     struct Layout;
     std::vector<Layout> layouts(const Rect& hole, const Caption& caption, Size bubble) const;
     Layout bestLayout(const Rect& hole, const Caption& caption, Size bubble) const;
-    void showTarget(const Rect& hole, const Caption& caption, const Corners& corners, std::span<const Rect> moreHoles);
+    void showTarget(const Rect& hole, const Caption& caption, const Corners& corners, std::span<const Rect> moreHoles,
+                    std::span<const Corners> moreCorners = {});
     Rect ownBox(const Rect& onScreen) const;
     void removeBubble();
     void placeArrow(Point tail, double rotation);

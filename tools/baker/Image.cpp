@@ -77,8 +77,9 @@ std::array<double, 4> Image::cornerRadii() const {
     const int half = std::min(size_.width, size_.height) / 2;
     std::array<double, 4> radii{};
     int corner = 0;
-    for (const auto& [right, lower] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+    for (const auto& side : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
         const auto alphaAt = [&](int inset) {
+            const auto [right, lower] = side;
             return at(right ? size_.width - 1 - inset : inset, lower ? size_.height - 1 - inset : inset).alpha;
         };
         double edge = half / perInset;
