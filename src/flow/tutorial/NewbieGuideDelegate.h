@@ -29,6 +29,8 @@ public:
     /// Switches each of its buttons.
     virtual void setTouchEnabledsItem(bool /*enabled*/) {}
     virtual engine::Menu* getMenu() { return nullptr; }
+    /// A prop's button, and what shows beside it: its count, or the button that buys one.
+    virtual std::vector<const Node*> propParts(board::Prop /*prop*/) const { return {}; }
     /// The colour picker's menu.
     virtual engine::Menu* getPropMenu() { return nullptr; }
     /// Switches the board's input.
