@@ -34,8 +34,8 @@ struct Drawn {
 };
 
 /// The pictures that a node and those below it show, each with its corners scaled as it is drawn.
-void collectPictures(const Node& node, std::vector<Drawn>& pictures) {
-    if (!node.isVisible()) return;
+void collectPictures(const Node& node, std::span<const Node* const> litApart, std::vector<Drawn>& pictures) {
+    if (!node.isVisible() || std::ranges::count(litApart, &node) > 0) return;
     const auto* picture = dynamic_cast<const Sprite*>(&node);
     if (picture && picture->frame() && picture->frame()->texture && !node.inside().empty()) {
         // A stretched picture keeps its edges as they are, and so what lies near them.
@@ -48,7 +48,7 @@ void collectPictures(const Node& node, std::vector<Drawn>& pictures) {
         const double scale = std::min(drawn.width / content.width, drawn.height / content.height);
         pictures.push_back({node.worldTransform().apply(shown), frame.corners.scaled(scale)});
     }
-    for (const auto& child : node.children()) collectPictures(*child, pictures);
+    for (const auto& child : node.children()) collectPictures(*child, litApart, pictures);
 }
 
 /// How round one corner of `box` is, for what the pictures show in it: from the corner along its diagonal to the
@@ -69,14 +69,34 @@ double cornerOf(const Rect& box, bool right, bool upper, const std::vector<Drawn
 
 }  // namespace
 
-Corners cornersOf(const Node& target, const Rect& hole) {
+namespace {
+
+Corners cornersAlong(const Rect& box, const std::vector<Drawn>& pictures) {
+    return {cornerOf(box, false, true, pictures), cornerOf(box, true, true, pictures),
+            cornerOf(box, false, false, pictures), cornerOf(box, true, false, pictures)};
+}
+
+}  // namespace
+
+Corners cornersOf(const Node& target, const Rect& hole, std::span<const Node* const> litApart) {
     const Rect box = target.worldBox();
     std::vector<Drawn> pictures;
-    collectPictures(target, pictures);
+    collectPictures(target, litApart, pictures);
     if (box.empty() || pictures.empty()) return {};
-    const Corners corners{cornerOf(box, false, true, pictures), cornerOf(box, true, true, pictures),
-                          cornerOf(box, false, false, pictures), cornerOf(box, true, false, pictures)};
-    return corners.scaled(std::min(hole.width / box.width, hole.height / box.height));
+    return cornersAlong(box, pictures).scaled(std::min(hole.width / box.width, hole.height / box.height));
+}
+
+std::pair<Rect, Corners> shownShape(const Node& node) {
+    std::vector<Drawn> pictures;
+    collectPictures(node, {}, pictures);
+    if (pictures.empty()) return {node.worldBox(), {}};
+    Rect shown = pictures.front().box;
+    for (const Drawn& picture : pictures) {
+        const Point low(std::min(shown.x, picture.box.x), std::min(shown.y, picture.box.y));
+        shown = {low, Size(std::max(shown.right(), picture.box.right()) - low.x,
+                           std::max(shown.top(), picture.box.top()) - low.y)};
+    }
+    return {shown, cornersAlong(shown, pictures)};
 }
 
 }  // namespace game

@@ -112,13 +112,14 @@ void Spotlight::showTarget(std::span<const Node* const> targets, const Caption& 
     std::vector<Rect> moreHoles;
     std::vector<Corners> moreCorners;
     for (const Node* more : targets.subspan(1)) {
-        moreHoles.push_back(holeOver(*more));
-        moreCorners.push_back(cornersOf(*more, moreHoles.back()));
+        const auto [shown, corners] = shownShape(*more);
+        moreHoles.push_back(ownBox(shown));
+        moreCorners.push_back(corners);
     }
     Caption aboutItsPanel = caption;
     if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
     const Rect hole = holeOver(target);
-    showTarget(hole, aboutItsPanel, cornersOf(target, hole), moreHoles, moreCorners);
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole, targets.subspan(1)), moreHoles, moreCorners);
     target_ = target.weak_from_this();
 }
 

@@ -52,7 +52,8 @@ public:
     void showTarget(const Node& target, const Caption& caption);
     /// The same with a hole of another size, in the node's shape, and more holes.
     void showTarget(const Node& target, const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
-    /// Over several nodes, each in its own shape; the caption points at the first.
+    /// Over several nodes, each in its own shape; the caption points at the first, and the others are lit where their
+    /// pictures lie.
     void showTarget(std::span<const Node* const> targets, const Caption& caption);
     /// The same for a plain caption, below or (`showTargetx`) above the hole.
     void showTarget(const auto& target, int caption) { showTarget(target, Caption{caption}); }
