@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view DenseFolder = "2x/";
 constexpr std::string_view FramePrefix = "frames/";
+constexpr std::string_view ArchiveSuffix = ".pvr.ccz";
 /// Layouts divide by the sizes of pictures, so a missing one has a size too.
 constexpr Rect MissingPicture(0, 0, 64, 64);
 
@@ -32,13 +33,29 @@ Size sizeInPngHeader(const std::filesystem::path& file) {
     return {width, height};
 }
 
-Rect parseFrameRect(const std::string& numbers, const std::filesystem::path& file) {
+/// Its place in the texture, and the shape of what it shows, which an older atlas doesn't tell.
+SpriteFrame parseFrame(std::string name, const std::string& numbers, const std::filesystem::path& file) {
+    std::istringstream in(numbers);
     long x = 0, y = 0, width = 0, height = 0;
-    std::istringstream(numbers) >> x >> y >> width >> height;
+    in >> x >> y >> width >> height;
     if (std::min(x, y) < 0 || std::max(x, y) > LargestMeasure || !isSide(width) || !isSide(height)) {
         throw FatalError(file, "is damaged (a frame has no proper rectangle)");
     }
-    return {x, y, width, height};
+    const Rect whole(0, 0, width, height);
+    long left = 0, top = 0, across = 0, down = 0;
+    Corners corners;
+    if (!(in >> left >> top >> across >> down >> corners.upperLeft >> corners.upperRight >> corners.lowerLeft >>
+          corners.lowerRight)) {
+        return {std::move(name), nullptr, Rect(x, y, width, height), whole, {}};
+    }
+    // From its top left corner in the atlas; from the lower left here.
+    const Rect inked(left, height - top - down, across, down);
+    const auto fits = [most = std::min(across, down) / 2.0](double radius) { return radius >= 0 && radius <= most; };
+    if (inked.intersection(whole) != inked || !fits(corners.upperLeft) || !fits(corners.upperRight) ||
+        !fits(corners.lowerLeft) || !fits(corners.lowerRight)) {
+        throw FatalError(file, "is damaged (a frame's shape doesn't fit it)");
+    }
+    return {std::move(name), nullptr, Rect(x, y, width, height), inked, corners};
 }
 
 }  // namespace
@@ -61,7 +78,7 @@ Frame TextureCache::picture(std::string_view name) {
     const Rect whole({}, sizeInPngHeader(assetPath(name)));
     auto texture = renderer_.createTexture([this, file = fileOf(name)] { return renderer_.decodePicture(file); });
     return pictures_[std::string(name)] =
-               std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), std::move(texture), whole});
+               std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), std::move(texture), whole, whole});
 }
 
 void TextureCache::removeUnused() {
@@ -75,7 +92,21 @@ void FrameCache::addAtlas(std::string_view propertyList, std::string_view archiv
     for (const auto& [key, numbers] : atlas.entries()) {
         if (!key.starts_with(FramePrefix)) continue;
         const std::string name = key.substr(FramePrefix.size());
-        frames_[name] = std::make_shared<SpriteFrame>(SpriteFrame{name, texture, parseFrameRect(numbers, file)});
+        auto frame = parseFrame(name, numbers, file);
+        frame.texture = texture;
+        frames_[name] = std::make_shared<SpriteFrame>(std::move(frame));
+    }
+    addShapes(atlas, texture, file);
+    shapesRead_.emplace(archive);
+}
+
+void FrameCache::addShapes(const Dictionary& atlas, const std::shared_ptr<const Texture>& texture,
+                           const std::filesystem::path& file) {
+    for (const auto& [key, numbers] : atlas.entries()) {
+        if (!key.starts_with(FramePrefix)) continue;
+        const SpriteFrame frame = parseFrame(key.substr(FramePrefix.size()), numbers, file);
+        const Rect& rect = frame.rect;
+        shapesByPlace_[{texture.get(), rect.x, rect.y, rect.width, rect.height}] = {frame.inked, frame.corners};
     }
 }
 
@@ -83,7 +114,18 @@ Frame FrameCache::get(std::string_view name) const {
     if (const auto known = frames_.find(name); known != frames_.end()) return known->second;
     if (std::error_code ignored; is_regular_file(assetPath(name), ignored)) return textureCache().picture(name);
     report(assetPath(name).string() + ": this picture is missing, as a file and from the atlases");
-    return std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), nullptr, MissingPicture});
+    return std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), nullptr, MissingPicture, {}});
+}
+
+std::pair<Rect, Corners> FrameCache::shapeAt(std::string_view archive, const Rect& rect) {
+    const auto texture = textureCache().archive(archive);
+    if (shapesRead_.emplace(archive).second && archive.ends_with(ArchiveSuffix)) {
+        const std::string stem(archive.substr(0, archive.size() - ArchiveSuffix.size()));
+        const auto file = assetPath(stem + ".plist");
+        if (std::error_code ignored; is_regular_file(file, ignored)) addShapes(Dictionary::load(file), texture, file);
+    }
+    const auto known = shapesByPlace_.find({texture.get(), rect.x, rect.y, rect.width, rect.height});
+    return known == shapesByPlace_.end() ? std::pair(Rect({}, rect.size()), Corners{}) : known->second;
 }
 
 const Animation* AnimationCache::find(std::string_view name) const {

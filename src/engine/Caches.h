@@ -1,9 +1,15 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string_view>
+#include <tuple>
 
 #include "engine/TextureArchive.h"
+
+namespace engine {
+class Dictionary;
+}
 
 namespace engine {
 
@@ -12,6 +18,10 @@ struct SpriteFrame {
     std::string name;
     std::shared_ptr<const Texture> texture;  ///< None when the picture is missing.
     Rect rect;
+    /// The box that its pixels fill, in its units from its lower left corner, and how round that box's corners are: 0
+    /// for a rectangle, half its shorter side for a disc. An older atlas tells neither, and its frames are full.
+    Rect inked;
+    Corners corners;
 };
 using Frame = std::shared_ptr<const SpriteFrame>;
 
@@ -49,9 +59,19 @@ public:
     void addAtlas(std::string_view propertyList, std::string_view archive);
     /// An atlas frame, or else the picture file of that name. A missing one is reported and shows nothing.
     Frame get(std::string_view name) const;
+    /// The shape of the frame that lies in this rectangle of a texture archive, as the frame list beside the archive
+    /// gives it, even where the game cuts its pictures by rectangle: a full square for a rectangle that is no frame's.
+    std::pair<Rect, Corners> shapeAt(std::string_view archive, const Rect& rect);
 
 private:
+    using Place = std::tuple<const Texture*, double, double, double, double>;
+
+    void addShapes(const Dictionary& atlas, const std::shared_ptr<const Texture>& texture,
+                   const std::filesystem::path& file);
+
     ByName<Frame> frames_;
+    std::set<std::string, std::less<>> shapesRead_;
+    std::map<Place, std::pair<Rect, Corners>> shapesByPlace_;
 };
 
 struct Animation {

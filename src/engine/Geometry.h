@@ -63,6 +63,21 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// How round the four corners of a box are: the radii of their arcs.
+struct Corners {
+    double upperLeft = 0;
+    double upperRight = 0;
+    double lowerLeft = 0;
+    double lowerRight = 0;
+
+    static constexpr Corners all(double radius) { return {radius, radius, radius, radius}; }
+    constexpr Corners scaled(double factor) const {
+        return {upperLeft * factor, upperRight * factor, lowerLeft * factor, lowerRight * factor};
+    }
+
+    friend constexpr bool operator==(const Corners&, const Corners&) = default;
+};
+
 struct Colour {
     std::uint8_t red = 255;
     std::uint8_t green = 255;

@@ -13,30 +13,36 @@ void RenderTexture::clear(Colour colour) {
 
 namespace {
 
-/// The strips of a hole's corners that lie outside their arcs, one unit high each.
-std::vector<Rect> outsideCorners(const Rect& hole, double radius) {
+/// The strips of one corner of a hole that lie outside its arc, one unit high each.
+void addOutsideCorner(const Rect& hole, double radius, bool right, bool upper, std::vector<Rect>& strips) {
     radius = std::min({radius, hole.width / 2, hole.height / 2});
-    std::vector<Rect> strips;
-    for (double step = 0; step < radius; ++step) {
+    for (int steps = 0; steps < radius; ++steps) {
+        const double step = steps;
         const double height = std::min(1.0, radius - step);
         const double fromCentre = radius - step - height / 2;
         const double width = radius - std::sqrt(radius * radius - fromCentre * fromCentre);
         if (width <= 0) continue;
-        for (const double y : {hole.y + step, hole.top() - step - height}) {
-            strips.emplace_back(hole.x, y, width, height);
-            strips.emplace_back(hole.right() - width, y, width, height);
-        }
+        strips.emplace_back(right ? hole.right() - width : hole.x, upper ? hole.top() - step - height : hole.y + step,
+                            width, height);
     }
+}
+
+std::vector<Rect> outsideCorners(const Rect& hole, const Corners& corners) {
+    std::vector<Rect> strips;
+    addOutsideCorner(hole, corners.upperLeft, false, true, strips);
+    addOutsideCorner(hole, corners.upperRight, true, true, strips);
+    addOutsideCorner(hole, corners.lowerLeft, false, false, strips);
+    addOutsideCorner(hole, corners.lowerRight, true, false, strips);
     return strips;
 }
 
 }  // namespace
 
-void RenderTexture::erase(const Rect& hole, double cornerRadius) {
+void RenderTexture::erase(const Rect& hole, const Corners& corners) {
     holes_.push_back(hole);
     const std::vector<Rect> before = pieces_;
     cut(hole);
-    for (const Rect& strip : outsideCorners(hole, cornerRadius)) {
+    for (const Rect& strip : outsideCorners(hole, corners)) {
         for (const Rect& piece : before) {
             if (const Rect kept = piece.intersection(strip); !kept.empty()) pieces_.push_back(kept);
         }

@@ -13,7 +13,8 @@ public:
     /// Fills the whole sheet anew.
     void clear(Colour colour);
     /// The erasing stamp. Corners rounded by a radius keep what lies outside their arcs, in steps of one unit.
-    void erase(const Rect& hole, double cornerRadius = 0);
+    void erase(const Rect& hole, const Corners& corners = {});
+    void erase(const Rect& hole, double cornerRadius) { erase(hole, Corners::all(cornerRadius)); }
     /// What was erased since the last `clear`, each as its bounding box.
     const std::vector<Rect>& holes() const { return holes_; }
     /// Whether the sheet is still there at this point of its own coordinates.

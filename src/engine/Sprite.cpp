@@ -29,9 +29,12 @@ void Sprite::draw(const Canvas& canvas) const {
     if (frame_->texture) canvas.paint(frame_->texture.get(), frame_->rect, inside(), tint());
 }
 
+/// It has the shape of the frame that lies there.
 Draft<Sprite> sprite(std::string_view archive, const Rect& rect) {
+    auto texture = textureCache().archive(archive);
+    const auto [inked, corners] = frameCache().shapeAt(archive, rect);
     return make<Sprite>(
-        std::make_shared<SpriteFrame>(SpriteFrame{std::string(archive), textureCache().archive(archive), rect}));
+        std::make_shared<SpriteFrame>(SpriteFrame{std::string(archive), std::move(texture), rect, inked, corners}));
 }
 
 Size sizeOf(std::string_view picture) {

@@ -72,7 +72,7 @@ void LevelIcon::addAwards(const store::Level& level) {
         add(sprite(Sheet, earned ? EarnedStar : MissingStar).scale(StarScale).anchor(anchor::Bottom).at(place));
     }
     const Point corner(size().width * 0.95, size().height * 0.86);
-    add(sprite(Sheet, level.passed && level.medal ? EarnedMedal : MissingMedal).scale(MedalScale).at(corner));
+    medal_ = add(sprite(Sheet, level.passed && level.medal ? EarnedMedal : MissingMedal).scale(MedalScale).at(corner));
 }
 
 }  // namespace game

@@ -14,9 +14,14 @@ public:
     /// The current level is lit like a passed one.
     LevelIcon(const store::Level& level, bool isCurrent, std::function<void()> onTap);
 
+    /// It hangs over the icon's corner.
+    const Node& medal() const { return *medal_; }
+
 private:
     void addNumber(int number);
     void addAwards(const store::Level& level);
+
+    Ref<Sprite> medal_;
 };
 
 }  // namespace game

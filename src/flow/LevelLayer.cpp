@@ -1,5 +1,7 @@
 #include "flow/LevelLayer.h"
 
+#include <array>
+
 #include "flow/LevelLessons.h"
 #include "flow/StartGame.h"
 #include "flow/SuccessLayer.h"
@@ -148,7 +150,9 @@ bool LevelLayer::spotlightLevel(int level, int caption) {
     if (level != currentLevel) return false;
     setBarsEnabled(false);
     scrollView->setTouchEnabled(false);
-    spotlight().showTarget(icon(level), {.number = caption, .outline = Outline::Round});
+    // The medal is lit in its own shape, and the icon is round all about.
+    const std::array<const Node*, 2> lit{&icon(level), &icon(level).medal()};
+    spotlight().showTarget(lit, Caption{caption});
     return true;
 }
 

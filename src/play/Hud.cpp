@@ -54,10 +54,13 @@ void Hud::beginGameInfo(Then then) {
     moves_ = stage_.host.add(number.z(depth::ArrivingMoves));
     const double scale = movesScale(1.1 * screen.artScale, RestingShare);
     const double swollen = movesScale(1.8 * screen.artScale, SwollenShare);
+    const auto arrive = [this, scale] {
+        moves_->setZ(depth::Hud + 1);
+        restingScale_ = scale;
+    };
     moves_->run(sequence(scaleTo(0.6s, 2.7 * screen.artScale), delay(0.4s),
                          spawn(moveTo(0.6s, movesPanel().point(0.5, NumberInPanel)), scaleTo(0.6s, scale)),
-                         call([this] { moves_->setZ(depth::Hud + 1); }), call(std::move(then)), scaleTo(0.4s, swollen),
-                         scaleTo(0.2s, scale)));
+                         call(arrive), call(std::move(then)), scaleTo(0.4s, swollen), scaleTo(0.2s, scale)));
 }
 
 void Hud::setBouts() const {
@@ -66,6 +69,13 @@ void Hud::setBouts() const {
     const double swollen = movesScale(1.4 * stage_.geometry.playScale, SwollenShare);
     moves_->stopAllActions();
     moves_->run(sequence(easeBackOut(scaleTo(0.4s, swollen)), easeBackOut(scaleTo(0.2s, scale))));
+    restingScale_ = scale;
+}
+
+void Hud::settle() const {
+    if (!restingScale_) return;
+    moves_->stopAllActions();
+    moves_->setScale(*restingScale_);
 }
 
 double Hud::movesScale(double wanted, double share) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "play/PropButton.h"
 
 namespace game::play {
@@ -26,6 +28,8 @@ public:
     void beginGameInfo(Then then);
     /// Shows the level's moves.
     void setBouts() const;
+    /// The number of moves ends its pulse at once, and rests at its size; not while it still flies into its panel.
+    void settle() const;
 
 private:
     double movesScale(double wanted, double share) const;
@@ -37,6 +41,8 @@ private:
     PropButton hammer_;
     PropButton colourChange_;
     Ref<Label> moves_;
+    /// The size that the number's last pulse ends at, once it is in its panel.
+    mutable std::optional<double> restingScale_;
 };
 
 }  // namespace game::play

@@ -34,6 +34,7 @@ public:
     bool dropFlies() const override { return barrels_.dropFlies(); }
     bool moveRuns() const override { return moveRunning_; }
     std::vector<const Node*> figures() const override;
+    void settleFigures() override { hud_->settle(); }
 
     // Input.cpp
     bool ccTouchBegan(Point point) override;
@@ -61,6 +62,7 @@ public:
     void setTouchEnableds(bool enabled) override { hud_->buttonMenu().setEnabled(enabled); }
     void setTouchEnabledsItem(bool enabled) override { hud_->setMenuEnabelds(enabled); }
     Menu* getMenu() override { return &hud_->buttonMenu(); }
+    std::vector<const Node*> propParts(board::Prop prop) const override { return (*hud_)[prop].parts(); }
     Menu* getPropMenu() override { return &picker_->menu(); }
     void setTouchX(bool enabled) override { touchEnabled_ = enabled; }
 

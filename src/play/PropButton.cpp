@@ -77,6 +77,10 @@ void PropButton::refresh() const {
     buyButton_->setVisible(!showsCount);
 }
 
+std::vector<const Node*> PropButton::parts() const {
+    return {button_.get(), badge_->isVisible() ? static_cast<const Node*>(badge_.get()) : buyButton_.get()};
+}
+
 void PropButton::setEnabled(bool enabled) const {
     button_->setEnabled(enabled);
     buyButton_->setEnabled(enabled);

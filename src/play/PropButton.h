@@ -15,6 +15,8 @@ public:
     PropButton(Stage stage, Menu& menu, Prop prop, Then onUse, Then onBuy);
 
     Rect box() const { return button_->box(); }
+    /// The button, and what shows beside it: the count's badge, the buy button or the padlock.
+    std::vector<const Node*> parts() const;
 
     /// Shows the level's count.
     void refresh() const;

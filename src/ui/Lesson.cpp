@@ -15,6 +15,10 @@ void showOn(Spotlight& spotlight, const Node* target, const Caption& caption) {
     spotlight.showTarget(*target, caption);
 }
 
+void showOn(Spotlight& spotlight, const std::vector<const Node*>& targets, const Caption& caption) {
+    spotlight.showTarget(std::span(targets), caption);
+}
+
 }  // namespace
 
 Lesson::Lesson(CommonLayer& owner, double hintHeight) : owner_(owner), hintHeight_(hintHeight) {

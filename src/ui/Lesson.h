@@ -12,8 +12,9 @@ namespace game {
 class Lesson : public Layer {
 public:
     struct Step {
-        /// What is pointed at: a node, or a rectangle in the owner's coordinates. A tap anywhere goes on.
-        std::variant<Rect, const Node*> target;
+        /// What is pointed at: a node, a rectangle in the owner's coordinates, or several nodes lit together, pointed
+        /// at by the first. A tap anywhere goes on.
+        std::variant<Rect, const Node*, std::vector<const Node*>> target;
         Caption caption;
         /// In place of a target: the step waits until this button's handler calls `next`.
         MenuItem* button = nullptr;

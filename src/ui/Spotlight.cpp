@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/Label.h"
+#include "ui/HoleShape.h"
 
 namespace game {
 namespace {
@@ -21,9 +22,6 @@ constexpr double ArrowBob = 20;
 constexpr double ArrowOverlap = 4;
 constexpr double TailInBubble = 16;
 constexpr double HintMargin = 50;
-/// Our buttons' corners are rounded by this much of their height, and no box's by more than `MostRounding` points.
-constexpr double ButtonRounding = 0.3;
-constexpr double MostRounding = 40;
 /// The sizes that a bubble may shrink to, in turn, to find room.
 constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
 /// How far a bubble moves at a time, in its heights, when there is no room next to the hole.
@@ -46,16 +44,6 @@ Caption::Side sideWithRoom(Caption::Side wanted, const Rect& hole, double needed
     const double above = screen.top - hole.top();
     if ((wanted == Caption::Below ? below : above) >= needed) return wanted;
     return below > above ? Caption::Below : Caption::Above;
-}
-
-double cornerRadius(Outline outline, const Rect& box) {
-    const double shorter = std::min(box.width, box.height);
-    switch (outline) {
-        case Outline::Box: return 0;
-        case Outline::Rounded: return std::min(shorter * ButtonRounding, MostRounding * screen.artScale);
-        case Outline::Round: break;
-    }
-    return shorter / 2;
 }
 
 int countOverlaps(const Rect& box, const std::vector<Rect>& others) {
@@ -108,29 +96,51 @@ struct Spotlight::Layout {
 };
 
 void Spotlight::showTarget(const Node& target, const Caption& caption) {
-    const Rect hole = holeOver(target);
+    showTarget(target, holeOver(target), caption, {});
+}
+
+void Spotlight::showTarget(const Node& target, const Rect& hole, const Caption& caption,
+                           std::span<const Rect> moreHoles) {
     Caption aboutItsPanel = caption;
     if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
-    showTarget(hole, aboutItsPanel, cornerRadius(caption.outline, hole));
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole), moreHoles);
+    target_ = target.weak_from_this();
+}
+
+void Spotlight::showTarget(std::span<const Node* const> targets, const Caption& caption) {
+    const Node& target = *targets.front();
+    std::vector<Rect> moreHoles;
+    std::vector<Corners> moreCorners;
+    for (const Node* more : targets.subspan(1)) {
+        const auto [shown, corners] = shownShape(*more);
+        moreHoles.push_back(ownBox(shown));
+        moreCorners.push_back(corners);
+    }
+    Caption aboutItsPanel = caption;
+    if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
+    const Rect hole = holeOver(target);
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole, targets.subspan(1)), moreHoles, moreCorners);
     target_ = target.weak_from_this();
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius) {
-    showTarget(hole, caption, cornerRadius, {});
+    showTarget(hole, caption, Corners::all(cornerRadius), {});
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles) {
-    showTarget(hole, caption, 0, moreHoles);
+    showTarget(hole, caption, Corners{}, moreHoles);
 }
 
-void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius,
-                           std::span<const Rect> moreHoles) {
+void Spotlight::showTarget(const Rect& hole, const Caption& caption, const Corners& corners,
+                           std::span<const Rect> moreHoles, std::span<const Corners> moreCorners) {
     removeChildTarget();
     target_.reset();
     const Node* panel = caption.about ? caption.about : parent();
     panel_ = panel ? panel->weak_from_this() : std::weak_ptr<const Node>();
-    drawTarget(hole, true, cornerRadius);
-    for (const Rect& more : moreHoles) drawTarget(more, false);
+    drawTarget(hole, true, corners);
+    for (std::size_t more = 0; more < moreHoles.size(); ++more) {
+        drawTarget(moreHoles[more], false, more < moreCorners.size() ? moreCorners[more] : Corners{});
+    }
     const auto bubble = showBubble(caption, {});
     const Layout layout = bestLayout(hole, caption, bubble->box().size());
     bubble->setScale(bubble->scaleX() * layout.size);
@@ -234,8 +244,21 @@ std::vector<Rect> Spotlight::keptInView(const Node& panel) const {
 }
 
 void Spotlight::drawTarget(const Rect& hole, bool clear, double cornerRadius) {
-    if (clear) targetTexture->clear(Darkness);
-    targetTexture->erase(hole, cornerRadius);
+    drawTarget(hole, clear, Corners::all(cornerRadius));
+}
+
+void Spotlight::drawTarget(const Rect& hole, bool clear, const Corners& corners) {
+    if (clear) {
+        targetTexture->clear(Darkness);
+        target_.reset();
+    }
+    targetTexture->erase(hole, corners);
+}
+
+void Spotlight::drawTarget(const Node& target, bool clear) {
+    const Rect hole = holeOver(target);
+    drawTarget(hole, clear, cornersOf(target, hole));
+    if (clear) target_ = target.weak_from_this();
 }
 
 bool Spotlight::darkens(Point point) const {
@@ -265,8 +288,11 @@ void Spotlight::addArrow(double x) {
     placeArrow({x, targetArrows.front()->y()}, targetArrows.front()->rotation());
 }
 
-/// It bobs towards what it points at.
+/// It bobs towards what it points at. By a hole at the screen's edge, it stands just inside the edge.
 void Spotlight::placeArrow(Point tail, double rotation) {
+    const double halfWidth = sizeOf(Arrow).height / 2;
+    const Rect onScreen = ownBox({{screen.left + halfWidth, 0}, Size(screen.right - screen.left - 2 * halfWidth, 0)});
+    tail.x = std::clamp(tail.x, onScreen.x, onScreen.right());
     const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotation);
     targetArrows.push_back(add(arrow.z(AboveBubble)));
     const Point bob(0, rotation > 0 ? ArrowBob : -ArrowBob);

@@ -10,13 +10,6 @@ namespace game {
 /// Where a caption's bubble stands across the screen.
 enum class Placement { LeftEdge, AtHole, RightEdge, Centre };
 
-/// The shape of a node that a hole is cut around, as our art draws it.
-enum class Outline {
-    Box,
-    Rounded,  ///< as our buttons, plates and cards are
-    Round,    ///< a disc, or a bar with round ends
-};
-
 /// What a tutorial step says, and where.
 struct Caption {
     enum Side { Below, Above };
@@ -28,8 +21,7 @@ struct Caption {
     Placement placement = Placement::Centre;
     double scale = 1;
     bool arrow = true;
-    double gap = 1;                      ///< between the hole and the bubble, in lengths of the arrow
-    Outline outline = Outline::Rounded;  ///< of a node pointed at; a rectangle's hole is cut square
+    double gap = 1;  ///< between the hole and the bubble, in lengths of the arrow
     /// The panel that the caption speaks of, whose words it must leave in view; by default the target's parent, or
     /// else the whole owner. Other words it covers only where nothing else has room.
     const Node* about = nullptr;
@@ -56,7 +48,13 @@ public:
     void showTarget(const Rect& hole, const Caption& caption, double cornerRadius = 0);
     /// The same with more holes, which the caption leaves in view too.
     void showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
+    /// Over a node, whose hole takes the shape of what it shows: a rectangle's is cut square.
     void showTarget(const Node& target, const Caption& caption);
+    /// The same with a hole of another size, in the node's shape, and more holes.
+    void showTarget(const Node& target, const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
+    /// Over several nodes, each in its own shape; the caption points at the first, and the others are lit where their
+    /// pictures lie.
+    void showTarget(std::span<const Node* const> targets, const Caption& caption);
     /// The same for a plain caption, below or (`showTargetx`) above the hole.
     void showTarget(const auto& target, int caption) { showTarget(target, Caption{caption}); }
     void showTargetx(const auto& target, int caption) {
@@ -65,6 +63,9 @@ public:
 
     /// Cuts a hole: into fresh darkness, or as one more.
     void drawTarget(const Rect& hole, bool clear = true, double cornerRadius = 0);
+    void drawTarget(const Rect& hole, bool clear, const Corners& corners);
+    /// One over a node, in its shape. Into fresh darkness, the step points at the node.
+    void drawTarget(const Node& target, bool clear = true);
     /// Only the bubble, with the middle of its top edge at `top`, in place of any other.
     Ref<Sprite> showBubble(const Caption& caption, Point top);
     /// Only the arrow, bobbing, with its tail at `tail`; it points away from a bubble on that side of the hole.
@@ -104,7 +105,8 @@ private:
     struct Layout;
     std::vector<Layout> layouts(const Rect& hole, const Caption& caption, Size bubble) const;
     Layout bestLayout(const Rect& hole, const Caption& caption, Size bubble) const;
-    void showTarget(const Rect& hole, const Caption& caption, double cornerRadius, std::span<const Rect> moreHoles);
+    void showTarget(const Rect& hole, const Caption& caption, const Corners& corners, std::span<const Rect> moreHoles,
+                    std::span<const Corners> moreCorners = {});
     Rect ownBox(const Rect& onScreen) const;
     void removeBubble();
     void placeArrow(Point tail, double rotation);

@@ -72,6 +72,35 @@ TEST_F(Baking, FramesLieWhereTheirListSaysAtBothDensities) {
     EXPECT_TRUE(fs::exists(output / "data/res/data_plist_28.pvr.ccz")) << "even an empty atlas is loaded";
 }
 
+TEST_F(Baking, AFramesListTellsWhereItsPictureLiesAndHowRoundItsCornersAre) {
+    draw(R"svg(
+      <picture name="square.png" in="lant" is="a square" size="20x20"><rect width="20" height="20"/></picture>
+      <picture name="disc.png" in="lant" is="a disc with room around it" size="48x48"><circle cx="24" cy="24" r="20"/></picture>
+      <picture name="button.png" in="lant" is="a rounded button" size="60x30"><rect width="60" height="30" rx="10"/></picture>
+      <picture name="tab.png" in="lant" is="a tab, rounded above" size="40x30">
+        <rect width="40" height="30" rx="12"/><rect y="15" width="40" height="15"/>
+      </picture>)svg");
+    bake(output);
+    const auto frames = engine::Dictionary::load(output / "data/res/lant.plist");
+    struct Case {
+        const char* frame;
+        std::array<int, 4> inked;       ///< left, top, width, height
+        std::array<double, 4> corners;  ///< upper left, upper right, lower left, lower right
+    };
+    for (const auto& [frame, inked, corners] :
+         {Case{"square.png", {0, 0, 20, 20}, {0, 0, 0, 0}}, Case{"disc.png", {4, 4, 40, 40}, {20, 20, 20, 20}},
+          Case{"button.png", {0, 0, 60, 30}, {10, 10, 10, 10}}, Case{"tab.png", {0, 0, 40, 30}, {12, 12, 0, 0}}}) {
+        SCOPED_TRACE(frame);
+        std::istringstream numbers(frames.entries().at(std::string("frames/") + frame));
+        std::array<int, 8> place{};
+        std::array<double, 4> measured{};
+        for (int& number : place) numbers >> number;
+        for (double& radius : measured) numbers >> radius;
+        EXPECT_EQ((std::array{place[4], place[5], place[6], place[7]}), inked);
+        for (size_t corner = 0; corner < corners.size(); ++corner) EXPECT_NEAR(measured[corner], corners[corner], 1);
+    }
+}
+
 TEST_F(Baking, OnlyWhatChangedIsBakedAgain) {
     const auto sky = [](const std::string& colour) {
         return R"svg(<picture name="sky.png" in="file" is="the sky" size="4x4"><rect width="4" height="4" fill="url(#sky)"/></picture>

@@ -153,6 +153,94 @@ void expectWordsInView(const Spotlight& spotlight) {
     }
 }
 
+/// The screen as the player sees it, a pixel's colour for each point.
+class Screenshot {
+public:
+    explicit Screenshot(Player& player) {
+        player.engine().draw();
+        const SDL_Surface& canvas = player.machine.painter.canvas();
+        size_ = {canvas.w, canvas.h};
+        for (int y = 0; y < canvas.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas.pixels) + y * canvas.pitch);
+            pixels_.insert(pixels_.end(), row, row + canvas.w);
+        }
+    }
+
+    /// Whether the two show clearly different colours there.
+    bool differs(const Screenshot& other, Point onScreen) const {
+        const int x = std::clamp(int(onScreen.x * size_.x / screen.size.width), 0, size_.x - 1);
+        const int y = std::clamp(int((screen.size.height - onScreen.y) * size_.y / screen.size.height), 0, size_.y - 1);
+        const Uint32 mine = pixels_[y * size_.x + x], theirs = other.pixels_[y * size_.x + x];
+        constexpr int Clearly = 40;
+        return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(int(mine >> shift & 0xff) - int(theirs >> shift & 0xff)) > Clearly;
+        });
+    }
+
+private:
+    SDL_Point size_{};
+    std::vector<Uint32> pixels_;
+};
+
+/// A hole takes its target's shape: at each corner of the target's box that is a hole's corner, the darkness ends,
+/// along the diagonal, where the target's picture begins, as far as a corner can be rounded. So a rounded button's hole
+/// is as round, and a round item's is a disc. What the target draws is told from the screen drawn with it and without.
+void expectHoleTakesItsTargetsShape(Player& player, const Spotlight& spotlight) {
+    const auto target = std::const_pointer_cast<Node>(spotlight.target());
+    if (!target || !target->isShown()) return;
+    const Screenshot with(player);
+    target->setVisible(false);
+    const Screenshot without(player);
+    target->setVisible(true);
+    player.engine().draw();
+
+    const Rect box = spotlight.holeOver(*target);
+    const auto isHoleCorner = [&](Point corner) {
+        return std::ranges::any_of(spotlight.holes(), [&](const Rect& hole) {
+            return std::ranges::any_of(
+                std::array{hole.point(0, 0), hole.point(1, 0), hole.point(0, 1), hole.point(1, 1)},
+                [&](Point other) { return std::hypot(other.x - corner.x, other.y - corner.y) < 2; });
+        });
+    };
+    const double pixel = screen.size.width / player.machine.painter.visibleSize().width;
+    const double tolerance = 2 + pixel;
+    for (const auto& [across, up] : {std::pair(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+        const Point corner = box.point(across, up);
+        if (!isHoleCorner(corner)) continue;
+        const Point inward(across ? -1 : 1, up ? -1 : 1);
+        std::optional<double> lit, drawn;
+        for (double along = pixel / 2; along < std::min(box.width, box.height) / 2 && !(lit && drawn);
+             along += pixel / 2) {
+            const Point point(corner.x + inward.x * along, corner.y + inward.y * along);
+            if (!lit && !spotlight.darkens(point)) lit = along;
+            if (!drawn && with.differs(without, spotlight.worldTransform().apply(point))) drawn = along;
+        }
+        const double roundest = std::min(box.width, box.height) / 2 * (1 - 1 / std::sqrt(2.0));
+        EXPECT_NEAR(lit.value_or(INFINITY), std::min(drawn.value_or(INFINITY), roundest), tolerance)
+            << "at the corner " << where({corner, {}}) << " of " << where(box)
+            << ", the hole begins so far along the diagonal, and the target's picture so far";
+    }
+}
+
+/// The arrows stay on the screen over the whole of their bob.
+void expectArrowsOnScreen(const Spotlight& spotlight) {
+    for (const auto& child : spotlight.children()) {
+        const auto* arrow = dynamic_cast<const Sprite*>(child.get());
+        if (!arrow || arrow->picture() != Arrow || !arrow->isShown()) continue;
+        const Rect reach = arrowReach(*arrow, spotlight);
+        EXPECT_TRUE(isOnScreen(reach)) << "the arrow reaches off the screen: " << where(reach);
+    }
+}
+
+/// While a caption holds the board, every number of the screen rests: none is held swollen mid-pulse.
+void expectNumbersAtRest() {
+    for (const Label* number : findAll<Label>()) {
+        EXPECT_FALSE(number->isPaused() && number->hasActions())
+            << "\"" << number->text() << "\" is held mid-pulse, at the scale " << number->scaleX();
+    }
+}
+
 /// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
 double seenOpacity(const Node& node) {
     double seen = node.opacity() / double(Opaque);
@@ -235,6 +323,9 @@ protected:
         player.shoot(name);
         expectNothingHidden(spotlight);
         expectWordsInView(spotlight);
+        expectHoleTakesItsTargetsShape(player, spotlight);
+        expectNumbersAtRest();
+        expectArrowsOnScreen(spotlight);
         captionsSeen.insert(fmt::format("key{}", spotlight.caption()));
     }
 
@@ -260,6 +351,9 @@ TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
     ShowsUnderCaption shows;
     newcomer.whileReading = [&](const Spotlight& spotlight) { shows.watch(spotlight); };
+    newcomer.whileTracing = [](const Node& hand) {
+        EXPECT_TRUE(isOnScreen(drawnBox(hand))) << "the hint hand reaches off the screen: " << where(drawnBox(hand));
+    };
     // A lost puzzle shows its solution.
     newcomer.blunders = [](const PlayDescriptor& game) {
         return game.startMode == StartMode::Level && game.targetId < 15;

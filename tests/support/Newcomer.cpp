@@ -16,8 +16,6 @@ using namespace game;
 
 constexpr Seconds Moment = 0.25s;
 constexpr Seconds TimeToRead = 1.2s;
-/// Where the hint hand's picture has its fingertip.
-constexpr Point Fingertip(0.16, 0.95);
 
 /// The buttons that lead on, the most wanted first. A question is said yes to: the newcomer asks only to start a
 /// level again, when its board has no chain left to draw.
@@ -99,7 +97,10 @@ void Newcomer::traceWith(const Node& hand) {
     const auto isThere = [&] { return hand.opacity() == Opaque; };
     player_.waitUntil(std::not_fn(isThere)).waitUntil(isThere);
     std::vector<Point> way;
-    for (; isThere(); player_.wait(Player::Frame)) way.push_back(hand.worldBox().point(Fingertip.x, Fingertip.y));
+    for (; isThere(); player_.wait(Player::Frame)) {
+        if (whileTracing) whileTracing(hand);
+        way.push_back(HintHand::fingertipOf(hand));
+    }
     player_.drag(way).wait(Moment);
 }
 

@@ -23,6 +23,8 @@ public:
     std::function<void(const game::Spotlight&)> onSpotlight;
     /// Told of the spotlight at each frame while they read its caption, from the moment that they first see it.
     std::function<void(const game::Spotlight&)> whileReading;
+    /// Told of the hint hand at each frame of the round that they watch before they follow it.
+    std::function<void(const engine::Node&)> whileTracing;
     /// Asked before each free move. They then play for a loss, as far as a single chain can.
     std::function<bool(const game::PlayDescriptor&)> blunders;
 

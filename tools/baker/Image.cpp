@@ -4,12 +4,15 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Files.h"
 
 namespace baker {
 namespace {
+
+constexpr uint8_t HalfOpaque = 127;
 
 void check(GError* error) {
     if (!error) return;
@@ -66,6 +69,30 @@ Rect Image::inked() const {
         }
     }
     return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
+}
+
+std::array<double, 4> Image::cornerRadii() const {
+    // A corner rounded by r leaves the diagonal r (1 - 1 / sqrt 2) from the picture's corner.
+    const double perInset = 1 / (1 - 1 / std::sqrt(2.0));
+    const int half = std::min(size_.width, size_.height) / 2;
+    std::array<double, 4> radii{};
+    int corner = 0;
+    for (const auto& side : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+        const auto alphaAt = [&](int inset) {
+            const auto [right, lower] = side;
+            return at(right ? size_.width - 1 - inset : inset, lower ? size_.height - 1 - inset : inset).alpha;
+        };
+        double edge = half / perInset;
+        for (int inset = 0; inset < half; ++inset) {
+            if (alphaAt(inset) <= HalfOpaque) continue;
+            // Between the middles of the last clear pixel and of this one, where the edge's blend is half.
+            const double before = inset > 0 ? alphaAt(inset - 1) : 0;
+            edge = inset == 0 ? 0 : inset - 0.5 + (HalfOpaque + 0.5 - before) / (alphaAt(inset) - before);
+            break;
+        }
+        radii[corner++] = std::min(edge * perInset, double(half));
+    }
+    return radii;
 }
 
 Image Image::cropped(Rect area) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
 
     /// The smallest rectangle that holds every visible pixel.
     Rect inked() const;
+    /// How round the corners of what it shows are, in its pixels, upper left, upper right, lower left and lower right:
+    /// 0 for a full rectangle, half the shorter side for a disc. Each corner is measured along its diagonal, to where
+    /// the picture is half opaque.
+    std::array<double, 4> cornerRadii() const;
     Image cropped(Rect area) const;
 
     /// Repeats the source's outermost pixels `rim` times around it, so that a stretched picture keeps a hard edge.

@@ -49,11 +49,31 @@ Packing asFixed(const Frames& frames) {
     return packing;
 }
 
-std::string frameList(const Frames& frames, const Packing& packing) {
+/// How a picture's pixels lie within it: the box that they fill, from its top left corner, and how round its corners
+/// are, upper left, upper right, lower left and lower right.
+struct Shape {
+    Rect inked;
+    std::array<double, 4> corners{};
+};
+
+Shape shapeOf(const Image& picture, int density) {
+    const Rect inked = picture.inked();
+    if (inked.width == 0) return {};
+    Shape shape{{inked.x / density, inked.y / density, inked.width / density, inked.height / density},
+                picture.cropped(inked).cornerRadii()};
+    for (double& radius : shape.corners) radius /= density;
+    return shape;
+}
+
+/// Each frame's place, and its shape.
+std::string frameList(const Frames& frames, const Packing& packing, const std::vector<Shape>& shapes) {
     std::string entries;
     for (size_t i = 0; i < frames.size(); ++i) {
         const auto [x, y, width, height] = packing.places[i];
-        entries += plistEntry(frames[i]->name, fmt::format("{} {} {} {}", x, y, width, height));
+        const auto [inked, corners] = shapes[i];
+        entries += plistEntry(frames[i]->name, fmt::format("{} {} {} {} {} {} {} {} {:.1f} {:.1f} {:.1f} {:.1f}", x, y,
+                                                           width, height, inked.x, inked.y, inked.width, inked.height,
+                                                           corners[0], corners[1], corners[2], corners[3]));
     }
     return plist("<key>frames</key>\n<dict>\n" + entries + "</dict>\n");
 }
@@ -78,14 +98,16 @@ Recipe textureRecipe(const std::string& name, const Frames& frames, const Option
     return {outputs, ingredients, [=, &options](const fs::path& folder) {
                 const Packing packing = fixed ? asFixed(frames) : packed(frames);
                 Image texture(packing.size * density);
+                std::vector<Shape> shapes;
                 for (size_t i = 0; i < frames.size(); ++i) {
                     const Rect place = packing.places[i] * density;
-                    texture.paste(Image(frames[i]->drawing, density), place.x, place.y,
-                                  fixed ? 0 : PackingRim * density);
+                    const Image picture(frames[i]->drawing, density);
+                    texture.paste(picture, place.x, place.y, fixed ? 0 : PackingRim * density);
+                    shapes.push_back(shapeOf(picture, density));
                 }
                 texture.bleed();
                 writeTexture(folder / outputs.front(), texture, options.textureKey);
-                if (density == 1) writeFile(folder / outputs.back(), frameList(frames, packing));
+                if (density == 1) writeFile(folder / outputs.back(), frameList(frames, packing, shapes));
             }};
 }
 

@@ -93,7 +93,7 @@ bool LevelSuccess::isFirstUpgradeWaiting() const {
 
 void LevelSuccess::pointAtNext() {
     back_->setEnabled(false);
-    spotlight().drawTarget(next_->box());
+    spotlight().drawTarget(*next_);
     spotlight().showArrow(next_->point(0.5, 1.9), Caption::Above);
 }
 

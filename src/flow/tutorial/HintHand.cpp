@@ -14,13 +14,28 @@ constexpr Point LineJoint(0.5, 0.4);
 
 }  // namespace
 
+Point HintHand::fingertipOf(const Node& hand) {
+    return hand.parent() ? hand.parent()->worldTransform().apply(hand.position()) : hand.position();
+}
+
+/// The hand stands on its fingertip. Where it would reach past the screen's right edge on its way, it is a left hand.
 void HintHand::trace(const script::Chain& chain) {
     setVisiabledHand();
-    const Point start = grid_.point(chain.start, HandCorner);
-    auto round = listOf(spawn(moveTo(0s, start), fadeTo(0s, Opaque)), delay(0.3s));
-    for (const auto& leg : chain.legs) round.push_back(moveTo(leg.time, grid_.point(leg.to, HandCorner)));
+    const Size size = sizeOf(Picture);
+    const Point toFinger(size.width * Fingertip.x, size.height * Fingertip.y);
+    const auto fingerOn = [&](board::Coord cell) { return grid_.point(cell, HandCorner) + toFinger; };
+    std::vector<Point> way{fingerOn(chain.start)};
+    for (const auto& leg : chain.legs) way.push_back(fingerOn(leg.to));
+    const bool leftHand =
+        std::ranges::any_of(way, [&](Point finger) { return finger.x - toFinger.x + size.width > screen.right; });
+
+    auto round = listOf(spawn(moveTo(0s, way.front()), fadeTo(0s, Opaque)), delay(0.3s));
+    for (std::size_t leg = 0; leg < chain.legs.size(); ++leg) {
+        round.push_back(moveTo(chain.legs[leg].time, way[leg + 1]));
+    }
     round.push_back(sequence(fadeTo(0.1s, 0), delay(chain.rest)));
-    pictures_.push_back(host_.add(sprite(Picture).at(start).anchor(anchor::BottomLeft).z(HandZ)));
+    const auto hand = sprite(Picture).at(way.front()).anchor(Fingertip).scale(leftHand ? -1 : 1, 1);
+    pictures_.push_back(host_.add(hand.z(HandZ)));
     pictures_.back()->run(repeatForever(sequence(std::move(round))));
 
     if (!chain.guideLines) return;

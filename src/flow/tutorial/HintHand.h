@@ -21,6 +21,11 @@ struct CellGrid {
 class HintHand {
 public:
     static constexpr auto Picture = "hand2.png";
+    /// Where the picture has its fingertip.
+    static constexpr Point Fingertip{0.16, 0.95};
+
+    /// The point of the screen that a hand's finger touches.
+    static Point fingertipOf(const Node& hand);
 
     HintHand(Node& host, const CellGrid& grid) : host_(host), grid_(grid) {}
 

@@ -12,8 +12,6 @@ namespace {
 
 using namespace script;
 
-/// A prop's hole takes in the count beside its button.
-constexpr double PropHoleWidths = 1.4;
 /// On the board the hint blinks more gently than on the screens around it.
 constexpr HintPulse BoardHintPulse{.rise = 0.7s, .faintest = 100};
 /// How often a caption that waits for the board to calm down looks again, and how often at most.
@@ -27,11 +25,6 @@ int buttonTag(board::Prop prop) {
 Ref<Node> shownChild(const Node* parent, int tag) {
     const auto child = parent ? parent->child(tag) : nullptr;
     return child && child->isShown() ? child : nullptr;
-}
-
-std::vector<Rect> holeOver(const Ref<Node>& node, double widths = 1) {
-    if (!node) return {};
-    return {Rect(node->box().origin(), Size(node->width() * widths, node->height()))};
 }
 
 /// The items are still swinging to their size when they are pointed at.
@@ -193,27 +186,46 @@ void NewbieGuide::show(int captionInstead) {
     if (step.freeze == Freeze::BoardAndSound) audio().stopEffects();
     Caption caption = step.caption;
     if (captionInstead > 0) caption.number = captionInstead;
-    illuminate(holes, caption);
+    illuminate(holes, caption, spotsOf(step));
     if (const auto* chain = awaited<Chain>()) hand_.trace(*chain);
     if (const auto* tap = awaited<Tap>()) host_.spotlight().clickContiniu(tap->hintHeight, BoardHintPulse);
 }
 
 std::vector<Rect> NewbieGuide::holesOf(const SubStep& step) const {
-    const auto propButton = [this](board::Prop prop) {
-        return holeOver(shownChild(delegate_.getMenu(), buttonTag(prop)), PropHoleWidths);
-    };
+    std::vector<Rect> holes;
     switch (step.spot) {
-        case Spot::MovesPanel: return holeOver(shownChild(&host_, playTag::MovesPanel));
-        case Spot::WaterGauge: return holeOver(shownChild(&host_, playTag::WaterGauge));
-        case Spot::HammerButton: return propButton(board::Prop::Hammer);
-        case Spot::ColourChangeButton: return propButton(board::Prop::ColourChange);
         case Spot::PickerItem: return holeOverPickerItem(pickerItemFor(step));
         case Spot::DropTarget: return {grid_.area(dropTarget_)};
+        case Spot::Cells:
+            for (const Rect& cells : step.holes) holes.push_back(grid_.area(cells));
+            return holes;
+        default: break;
+    }
+    for (const Node* spot : spotsOf(step)) holes.push_back(host_.spotlight().holeOver(*spot));
+    return holes;
+}
+
+/// What the sub-step points at, if it isn't cells and shows: the first of them, and what is lit with it.
+std::vector<const Node*> NewbieGuide::spotsOf(const SubStep& step) const {
+    const auto ifShown = [](const Ref<Node>& node) {
+        return node ? std::vector<const Node*>{node.get()} : std::vector<const Node*>{};
+    };
+    switch (step.spot) {
+        case Spot::MovesPanel: return ifShown(shownChild(&host_, playTag::MovesPanel));
+        case Spot::WaterGauge: return ifShown(shownChild(&host_, playTag::WaterGauge));
+        case Spot::HammerButton: return propSpots(board::Prop::Hammer);
+        case Spot::ColourChangeButton: return propSpots(board::Prop::ColourChange);
+        case Spot::PickerItem: return ifShown(pickerItemFor(step));
+        case Spot::DropTarget:
         case Spot::Cells: break;
     }
-    std::vector<Rect> holes;
-    for (const Rect& cells : step.holes) holes.push_back(grid_.area(cells));
-    return holes;
+    return {};
+}
+
+/// A prop's button, and its count or the button that buys one.
+std::vector<const Node*> NewbieGuide::propSpots(board::Prop prop) const {
+    if (!shownChild(delegate_.getMenu(), buttonTag(prop))) return {};
+    return delegate_.propParts(prop);
 }
 
 Ref<Node> NewbieGuide::pickerItemFor(const SubStep& step) const {
@@ -222,12 +234,17 @@ Ref<Node> NewbieGuide::pickerItemFor(const SubStep& step) const {
     return shownChild(delegate_.getPropMenu(), playTag::colourItem(colourAsked(delegate_.level(), *pick)));
 }
 
-void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption) {
+/// A hole over a node takes its shape; the board's cells are square.
+void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption, const std::vector<const Node*>& spots) {
     Spotlight& spotlight = host_.spotlight();
     caption.scale = scale_ / screen.artScale;
     for (const Node* figure : delegate_.figures()) spotlight.spare(*figure);
     const auto moreHoles = std::span(holes).subspan(1);
-    if (caption.number > 0) {
+    if (spots.size() > 1) {
+        spotlight.showTarget(std::span(spots), caption);
+    } else if (!spots.empty()) {
+        spotlight.showTarget(*spots.front(), holes.front(), caption, moreHoles);
+    } else if (caption.number > 0) {
         spotlight.showTarget(holes.front(), caption, moreHoles);
     } else {
         spotlight.drawTarget(holes.front());
@@ -247,7 +264,9 @@ bool NewbieGuide::offerOnly(board::Prop prop) {
     return true;
 }
 
+/// A number held mid-pulse would stay swollen over its panel while the caption is read.
 void NewbieGuide::setFrozen(bool frozen) {
+    if (frozen) delegate_.settleFigures();
     for (const auto& child : host_.children()) child->setPaused(frozen);
 }
 

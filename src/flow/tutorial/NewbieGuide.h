@@ -57,9 +57,11 @@ private:
     [[nodiscard]] bool waitsForCalm(const script::SubStep& step, int captionInstead) const;
     void show(int captionInstead = 0);
     std::vector<Rect> holesOf(const script::SubStep& step) const;
+    std::vector<const Node*> spotsOf(const script::SubStep& step) const;
+    std::vector<const Node*> propSpots(board::Prop prop) const;
     /// The colour picker's item that the sub-step asks for, if it shows.
     Ref<Node> pickerItemFor(const script::SubStep& step) const;
-    void illuminate(const std::vector<Rect>& holes, Caption caption);
+    void illuminate(const std::vector<Rect>& holes, Caption caption, const std::vector<const Node*>& spots);
     bool offerOnly(board::Prop prop);
     void setFrozen(bool frozen);
     void takeAnswer();

@@ -29,6 +29,8 @@ public:
     /// Switches each of its buttons.
     virtual void setTouchEnabledsItem(bool /*enabled*/) {}
     virtual engine::Menu* getMenu() { return nullptr; }
+    /// A prop's button, and what shows beside it: its count, or the button that buys one.
+    virtual std::vector<const Node*> propParts(board::Prop /*prop*/) const { return {}; }
     /// The colour picker's menu.
     virtual engine::Menu* getPropMenu() { return nullptr; }
     /// Switches the board's input.
@@ -46,6 +48,8 @@ public:
     virtual bool moveRuns() const { return false; }
     /// What tells the player how the level stands, which no caption covers: the gauge, the houses' fires.
     virtual std::vector<const Node*> figures() const { return {}; }
+    /// Ends at once the pulses of the numbers that tell how the level stands, before a caption holds the board.
+    virtual void settleFigures() {}
 };
 
 }  // namespace game

@@ -77,7 +77,7 @@ void GuardManageLayer::promote(GuardCard& card) {
     });
     card.showFigures();
     lesson_->hold();
-    spotlight().drawTarget(card.worldBox());
+    spotlight().drawTarget(card);
     playSound(GradeRise::Fanfare);
 
     const Point feet = card.face().worldBox().point(0.5, 0.2);

@@ -92,10 +92,4 @@ void UpgradePage::updateLabelString() {
     grade_->setText(fmt::format("{}/{}", state.current.grade, state.topGrade));
 }
 
-Rect UpgradePage::effectsBox() const {
-    Rect box = nextEffect_->parent()->worldBox();
-    box.height = effect_->parent()->worldBox().top() - box.y;
-    return box;
-}
-
 }  // namespace game

@@ -24,8 +24,8 @@ public:
 
     const Node& nameStrip() const { return *nameStrip_; }
     const Node& costStrip() const { return *costStrip_; }
-    /// The present and the next effect, on the screen.
-    Rect effectsBox() const;
+    /// The rows of what the upgrade does now and at its next grade.
+    std::vector<const Node*> effectRows() const { return {effect_->parent(), nextEffect_->parent()}; }
     MenuItem& rightArrow() const { return *rightArrow_; }
     MenuItem& upgradeButton() const { return *upgradeButton_; }
 

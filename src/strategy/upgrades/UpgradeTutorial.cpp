@@ -23,7 +23,7 @@ void UpgradeLayer::rawRecruit1() {
     lesson_->play({
         tellOf(page().nameStrip(), {caption::WhatUpgradesDo}),
         tellOf(page().costStrip(), Caption::above(caption::UpgradeCosts)),
-        {page().effectsBox(), Caption::above(caption::UpgradeEffects)},
+        {page().effectRows(), Caption::above(caption::UpgradeEffects)},
         askFor(page().upgradeButton(), Caption::above(caption::TakeIt)),
     });
 }
