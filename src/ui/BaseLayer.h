@@ -50,6 +50,8 @@ protected:
     /// Darkens the background behind a screen's cards.
     void dimBackground();
     void onEnterTransitionDidFinish() override;
+    /// The bars: their figures stay in view.
+    void keepClear(Spotlight& spotlight) const override;
 
     /// The toast for something that opens once the player has passed this level.
     void showLocked(int levelToPass);

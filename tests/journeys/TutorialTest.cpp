@@ -48,9 +48,17 @@ void expectNothingHidden(const Spotlight& spotlight) {
     }
 }
 
-/// Half the arrow's bob, up and down.
+/// Half the arrow's bob, up and down, and how far its tip may reach into the hole that it points at.
 constexpr double ArrowBob = 20;
+constexpr double ArrowOverlap = 4;
 constexpr auto Arrow = "arrow.png";
+constexpr auto TopBarPicture = "data_img_bar_01.png";
+constexpr auto BottomBarPicture = "data_img_bar_02.png";
+/// A bubble keeps this far from the screen's edges, and a frame is drawn this far inside its picture, at art scale.
+constexpr double EdgeGap = 5;
+constexpr double FrameWidth = 24;
+/// A button this many times as wide and high as an arrow's bob is long is a card.
+constexpr double CardSize = 2;
 
 /// A box on the screen in the spotlight's coordinates.
 Rect inSpotlight(const Spotlight& spotlight, const Rect& onScreen) {
@@ -70,20 +78,13 @@ Rect drawnBox(const Node& node) {
     return {left, bottom, right - left, top - bottom};
 }
 
-/// Where an arrow may be at any moment of its bob, on the screen: as far back as the bob, and forward as far, but not
-/// past the edge of the hole that it points at.
-Rect arrowReach(const Sprite& arrow, const Spotlight& spotlight) {
-    const Rect box = drawnBox(arrow);
-    const bool pointsUp = arrow.rotation() > 0;
-    double low = box.y - ArrowBob;
-    double high = box.top() + ArrowBob;
-    for (const Rect& hole : spotlight.holes()) {
-        const Rect seen = spotlight.worldTransform().apply(hole);
-        if (box.centre().x < seen.x || box.centre().x > seen.right()) continue;
-        if (pointsUp && seen.y >= box.y) high = std::min(high, seen.y);
-        if (!pointsUp && seen.top() <= box.top()) low = std::max(low, seen.top());
+/// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
+double seenOpacity(const Node& node) {
+    double seen = node.opacity() / double(Opaque);
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->fadesChildren()) seen *= above->opacity() / double(Opaque);
     }
-    return {box.x, low, box.width, high - low};
+    return seen;
 }
 
 struct Word {
@@ -117,9 +118,126 @@ std::string where(const Rect& box) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", box.x, box.y, box.width, box.height);
 }
 
-/// The hole lets the whole target be seen, the arrow lies on no word of the owner, and neither the bubble nor the
-/// hint covers the target or a word of the panel that it stands in.
-void expectWordsInView(const Spotlight& spotlight) {
+/// Something of the screen that the player reads or taps, in the spotlight's coordinates.
+struct Figure {
+    std::string what;
+    Rect box;
+    const Node* node;
+};
+
+/// The buttons and the words of the whole screen that show, but for the caption's own.
+std::vector<Figure> figuresOnScreen(const Spotlight& spotlight) {
+    const Rect whole({screen.left, screen.bottom}, screen.size);
+    std::vector<Figure> figures;
+    const auto add = [&](const Node& node, std::string what) {
+        if (node.isWithin(spotlight) || seenOpacity(node) == 0) return;
+        if (const Rect seen = seenBox(node).intersection(whole); !seen.empty()) {
+            figures.push_back({std::move(what), inSpotlight(spotlight, seen), &node});
+        }
+    };
+    for (const Label* word : findAll<Label>()) {
+        if (!word->text().empty()) add(*word, "\"" + word->text() + "\"");
+    }
+    for (const MenuItem* button : findAll<MenuItem>()) add(*button, "the button " + std::string(button->picture()));
+    return figures;
+}
+
+/// Where the step points: its target, or else its first hole.
+Rect aimOf(const Spotlight& spotlight) {
+    const auto target = spotlight.target();
+    return target ? spotlight.holeOver(*target) : spotlight.holes().front();
+}
+
+bool liesWithin(const Rect& box, const Rect& outer) {
+    return outer.contains(box.origin()) && outer.contains(box.point(1, 1));
+}
+
+/// Whether a figure belongs to what the step points at, or holds it as a card holds its buttons.
+bool isOfTarget(const Figure& figure, const Spotlight& spotlight) {
+    const auto target = spotlight.target();
+    if (target && (figure.node == target.get() || figure.node->isWithin(*target))) return true;
+    const Rect aim = aimOf(spotlight);
+    return liesWithin(figure.box, aim.grown(2)) || liesWithin(aim, figure.box.grown(1));
+}
+
+bool isButton(const Figure& figure) {
+    return dynamic_cast<const MenuItem*>(figure.node) != nullptr;
+}
+
+/// Whether a box is big beside the hint, as a card or a panel is.
+bool isBig(const Rect& box, Size hint) {
+    return box.width >= 2 * hint.width && box.height >= 2 * hint.height;
+}
+
+/// The pictures of the bars, in the spotlight's coordinates.
+std::vector<Rect> barsOnScreen(const Spotlight& spotlight) {
+    std::vector<Rect> bars;
+    for (const auto picture : {TopBarPicture, BottomBarPicture}) {
+        for (const Sprite* bar : picturesOf(picture)) bars.push_back(inSpotlight(spotlight, bar->worldBox()));
+    }
+    return bars;
+}
+
+/// The frames of the panels of dialogs, and of the cards that are buttons, whose edges a tap-to-continue hint must
+/// not lie on.
+std::vector<Rect> framesOnScreen(const Spotlight& spotlight, Size hint) {
+    std::vector<Rect> frames;
+    const BaseDialog* dialog = find<BaseDialog>();
+    for (const Sprite* picture : findAll<Sprite>()) {
+        if (picture->isWithin(spotlight) || seenOpacity(*picture) == 0) continue;
+        const Rect box = inSpotlight(spotlight, picture->worldBox());
+        const bool isPanel = (dynamic_cast<const MenuItem*>(picture) || (dialog && picture->isWithin(*dialog)));
+        if (isPanel && isBig(box, hint)) frames.push_back(box);
+    }
+    return frames;
+}
+
+bool liesAcrossEdge(const Rect& box, const Rect& frame) {
+    const Rect inside = frame.grown(-FrameWidth * screen.artScale);
+    return box.overlaps(frame) && !(inside.contains(box.origin()) && inside.contains(box.point(1, 1)));
+}
+
+/// The arrows of the step, each with all the room that its bob sweeps, as seen while the caption was read.
+class ArrowSweeps {
+public:
+    void watch(const Spotlight& spotlight) {
+        if (spotlight.bubble().get() != bubble_) sweeps_.clear(), bubble_ = spotlight.bubble().get();
+        for (const Sprite* arrow : arrowsOf(spotlight)) {
+            const Rect box = inSpotlight(spotlight, drawnBox(*arrow));
+            auto [sweep, isNew] = sweeps_.try_emplace(arrow, box);
+            if (isNew) continue;
+            const Point low(std::min(sweep->second.x, box.x), std::min(sweep->second.y, box.y));
+            const Point high(std::max(sweep->second.right(), box.right()), std::max(sweep->second.top(), box.top()));
+            sweep->second = {low, Size(high.x - low.x, high.y - low.y)};
+        }
+    }
+
+    /// All the room that an arrow sweeps, or if it wasn't watched, as much as its bob could.
+    Rect sweep(const Sprite& arrow, const Spotlight& spotlight) const {
+        if (const auto seen = sweeps_.find(&arrow); seen != sweeps_.end()) return seen->second;
+        const Rect box = inSpotlight(spotlight, drawnBox(arrow));
+        return {box.x, box.y - ArrowBob, box.width, box.height + 2 * ArrowBob};
+    }
+
+    static std::vector<const Sprite*> arrowsOf(const Spotlight& spotlight) {
+        std::vector<const Sprite*> arrows;
+        for (const auto& child : spotlight.children()) {
+            const auto* arrow = dynamic_cast<const Sprite*>(child.get());
+            if (arrow && arrow->picture() == Arrow && arrow->isShown()) arrows.push_back(arrow);
+        }
+        return arrows;
+    }
+
+private:
+    const Sprite* bubble_ = nullptr;
+    std::map<const Sprite*, Rect> sweeps_;
+};
+
+ArrowSweeps arrowSweeps;
+
+/// The hole lets the whole target be seen, and neither the bubble nor the hint covers the target or a word of the
+/// panel that it stands in.
+void expectTargetInView(const Spotlight& spotlight) {
     const auto target = spotlight.target();
     const auto spokenOf = spotlight.panel();
     const Node* panel = spokenOf ? spokenOf.get() : spotlight.parent();
@@ -141,25 +259,125 @@ void expectWordsInView(const Spotlight& spotlight) {
                 << "\"" << word.text << "\" " << where(word.box) << " lies under " << where(cover);
         }
     }
-    const std::vector<Word> ownersWords = wordsWithin(*spotlight.parent(), spotlight);
-    for (const auto& child : spotlight.children()) {
-        const auto* arrow = dynamic_cast<const Sprite*>(child.get());
-        if (!arrow || arrow->picture() != Arrow || !arrow->isShown()) continue;
-        const Rect reach = inSpotlight(spotlight, arrowReach(*arrow, spotlight));
-        for (const Word& word : ownersWords) {
-            EXPECT_FALSE(reach.overlaps(word.box))
-                << "the arrow " << where(reach) << " lies on \"" << word.text << "\" " << where(word.box);
+}
+
+/// Each arrow stands between the bubble and a hole, its tip at the hole's edge at the top of its bob, and over its
+/// whole bob it lies on no button, word or hole of the screen but its target's, nor on what the caption speaks of.
+void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure>& figures) {
+    const auto arrows = ArrowSweeps::arrowsOf(spotlight);
+    EXPECT_FALSE(spotlight.pointsWithArrow() && arrows.empty()) << "the arrow is left out";
+    if (!spotlight.bubble()) return;
+    const Rect bubble = spotlight.bubble()->box();
+    for (const Sprite* arrow : arrows) {
+        const Rect sweep = arrowSweeps.sweep(*arrow, spotlight);
+        const bool pointsUp = arrow->rotation() > 0;
+        const double across = sweep.centre().x, tail = pointsUp ? sweep.y : sweep.top();
+        const double tip = pointsUp ? sweep.top() : sweep.y;
+        EXPECT_TRUE(across >= bubble.x && across <= bubble.right() && tail >= bubble.y - 1 && tail <= bubble.top() + 1)
+            << "the arrow " << where(sweep) << " stands apart from its bubble " << where(bubble);
+        const auto aimed = std::ranges::find_if(spotlight.holes(), [&](const Rect& hole) {
+            return across >= hole.x && across <= hole.right() && (pointsUp ? hole.y >= tail : hole.top() <= tail);
+        });
+        if (aimed == spotlight.holes().end()) {
+            ADD_FAILURE() << "the arrow " << where(sweep) << " points at no hole";
+            continue;
+        }
+        const double edge = pointsUp ? aimed->y : aimed->top();
+        EXPECT_NEAR(tip, edge, ArrowOverlap + 1) << "the arrow's tip stops short of its target, or reaches into it";
+        // What lies on the bubble lies on nothing else.
+        Rect seen = sweep;
+        if (pointsUp) seen.y = std::max(seen.y, bubble.top()), seen.height = sweep.top() - seen.y;
+        if (!pointsUp) seen.height = std::min(sweep.top(), bubble.y) - seen.y;
+        // A card that is a button is no button to point at: the arrow may cross it, but not its words and buttons.
+        const auto isCard = [&](const Figure& figure) {
+            return isButton(figure) && std::min(figure.box.width, figure.box.height) >= CardSize * sweep.height;
+        };
+        for (const Figure& figure : figures) {
+            if (isOfTarget(figure, spotlight) || isCard(figure)) continue;
+            EXPECT_FALSE(seen.overlaps(figure.box))
+                << "the arrow " << where(seen) << " lies on " << figure.what << " " << where(figure.box);
+        }
+        for (const Rect& hole : spotlight.holes()) {
+            if (&hole == &*aimed) continue;
+            EXPECT_FALSE(seen.overlaps(hole)) << "the arrow " << where(seen) << " crosses the hole " << where(hole);
+        }
+        for (const Rect& named : spotlight.named()) {
+            EXPECT_FALSE(seen.overlaps(named))
+                << "the arrow " << where(seen) << " lies on " << where(named) << ", of which the caption speaks";
         }
     }
 }
 
-/// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
-double seenOpacity(const Node& node) {
-    double seen = node.opacity() / double(Opaque);
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (above->fadesChildren()) seen *= above->opacity() / double(Opaque);
+/// The bubble lies on no word of the screen, on neither bar, nor on what the caption speaks of; and it stands where
+/// the script places it across the screen unless it would cover something there.
+void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words) {
+    if (!spotlight.bubble()) return;
+    std::erase_if(words, isButton);
+    const Rect bubble = spotlight.bubble()->box();
+    const std::vector<Rect> bars = barsOnScreen(spotlight);
+    const auto covers = [&](const Rect& box) {
+        const auto isUnder = [&](const Rect& other) { return box.overlaps(other); };
+        return !isOnScreen(spotlight.worldTransform().apply(box)) || std::ranges::any_of(spotlight.holes(), isUnder) ||
+               std::ranges::any_of(spotlight.named(), isUnder) || std::ranges::any_of(bars, isUnder) ||
+               std::ranges::any_of(words, isUnder, &Figure::box);
+    };
+    for (const Figure& word : words) {
+        EXPECT_FALSE(bubble.overlaps(word.box))
+            << "the bubble " << where(bubble) << " lies on " << word.what << " " << where(word.box);
     }
-    return seen;
+    for (const Rect& bar : bars)
+        EXPECT_FALSE(bubble.overlaps(bar)) << "the bubble " << where(bubble) << " lies on a bar";
+    for (const Rect& named : spotlight.named()) {
+        EXPECT_FALSE(bubble.overlaps(named))
+            << "the bubble " << where(bubble) << " lies on " << where(named) << ", of which the caption speaks";
+    }
+    const double edges = EdgeGap + bubble.width / 2;
+    const Rect aim = aimOf(spotlight);
+    const std::map<Placement, double> middles{
+        {Placement::LeftEdge, screen.left + edges},
+        {Placement::AtHole, std::clamp(aim.centre().x, screen.left + edges, screen.right - edges)},
+        {Placement::RightEdge, screen.right - edges},
+        {Placement::Centre, screen.centre.x}};
+    Rect wanted = bubble;
+    wanted.x = middles.at(spotlight.placement()) - bubble.width / 2;
+    const bool reachesAim = wanted.right() > aim.x && wanted.x < aim.right();
+    if (std::abs(wanted.x - bubble.x) > 1) {
+        EXPECT_TRUE(covers(wanted) || (spotlight.pointsWithArrow() && !reachesAim))
+            << "the bubble " << where(bubble) << " left its place " << where(wanted) << " for no reason";
+    }
+}
+
+/// The tap-to-continue hint lies on no button or word of the screen, on nothing that the caption speaks of, and
+/// across no edge of a dialog or a bar.
+void expectHintLiesClear(const Spotlight& spotlight, const std::vector<Figure>& figures) {
+    for (const Sprite* hint : picturesOf(TapHint)) {
+        const Rect box = spotlight.holeOver(*hint);
+        for (const Rect& bar : barsOnScreen(spotlight)) {
+            EXPECT_FALSE(box.overlaps(bar)) << "the hint " << where(box) << " lies on a bar";
+        }
+        for (const Figure& figure : figures) {
+            if (isButton(figure) && isBig(figure.box, box.size())) continue;
+            EXPECT_FALSE(box.overlaps(figure.box))
+                << "the hint " << where(box) << " lies on " << figure.what << " " << where(figure.box);
+        }
+        for (const Rect& named : spotlight.named()) {
+            EXPECT_FALSE(box.overlaps(named))
+                << "the hint " << where(box) << " lies on " << where(named) << ", of which the caption speaks";
+        }
+        for (const Rect& frame : framesOnScreen(spotlight, box.size())) {
+            EXPECT_FALSE(liesAcrossEdge(box, frame))
+                << "the hint " << where(box) << " lies on the frame " << where(frame);
+        }
+    }
+}
+
+/// Every part of the step points truly and leaves in view what it must.
+void expectWordsInView(const Spotlight& spotlight) {
+    expectTargetInView(spotlight);
+    const std::vector<Figure> figures = figuresOnScreen(spotlight);
+    expectArrowsPointTruly(spotlight, figures);
+    expectBubbleLiesClear(spotlight, figures);
+    expectHintLiesClear(spotlight, figures);
 }
 
 /// Watches, frame by frame, what lies under a caption's bubble while it is read, for shows that end there: a banner
@@ -259,7 +477,10 @@ protected:
 TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
     ShowsUnderCaption shows;
-    newcomer.whileReading = [&](const Spotlight& spotlight) { shows.watch(spotlight); };
+    newcomer.whileReading = [&](const Spotlight& spotlight) {
+        shows.watch(spotlight);
+        arrowSweeps.watch(spotlight);
+    };
     // A lost puzzle shows its solution.
     newcomer.blunders = [](const PlayDescriptor& game) {
         return game.startMode == StartMode::Level && game.targetId < 15;

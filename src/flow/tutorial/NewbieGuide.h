@@ -57,6 +57,7 @@ private:
     [[nodiscard]] bool waitsForCalm(const script::SubStep& step, int captionInstead) const;
     void show(int captionInstead = 0);
     std::vector<Rect> holesOf(const script::SubStep& step) const;
+    std::vector<Rect> namedBy(const script::SubStep& step) const;
     /// The colour picker's item that the sub-step asks for, if it shows.
     Ref<Node> pickerItemFor(const script::SubStep& step) const;
     void illuminate(const std::vector<Rect>& holes, Caption caption);
