@@ -29,11 +29,8 @@ constexpr double ButtonRounding = 0.3;
 constexpr double MostRounding = 40;
 /// The sizes that a bubble may shrink to, in turn, to find room.
 constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
-/// How far a bubble moves at a time, in its heights, when there is no room next to the hole; and nearer it, in lengths
-/// of the arrow, so that the arrow lies partly on the bubble.
+/// How far a bubble moves at a time, in its heights, when there is no room next to the hole.
 constexpr double FurtherStep = 0.25;
-constexpr double NearerStep = 0.2;
-constexpr int NearerSteps = 3;
 /// Where else the arrow may stand across the hole, as shares of the way from its middle to its ends.
 constexpr std::array ArrowShifts{0.5, 1.0};
 /// A button this many arrow's lengths wide and high is a card or a panel: an arrow may cross it.
@@ -117,6 +114,21 @@ Rect outsideBubble(const Rect& arrow, const Rect& bubble, Caption::Side side) {
     return {arrow.x, arrow.y, arrow.width, bubble.y - arrow.y};
 }
 
+/// The pictures, big beside the hint, whose edges it should not lie on: the frames of dialogs, panels and cards.
+void collectFrames(const Node& node, const Node& except, Size hint, std::vector<Rect>& frames) {
+    if (&node == &except || !node.isVisible() || (node.fadesChildren() && isFaded(node))) return;
+    if (dynamic_cast<const Sprite*>(&node) && !isFaded(node) && isBig(node.worldBox(), hint)) {
+        frames.push_back(node.worldBox());
+    }
+    for (const auto& child : node.children()) collectFrames(*child, except, hint, frames);
+}
+
+/// Whether a box lies across the edge of a frame, rather than inside or beside it.
+bool liesOnEdge(const Rect& box, const Rect& frame) {
+    const Rect inside = frame.grown(-FrameWidth * screen.artScale);
+    return box.overlaps(frame) && !(inside.contains(box.origin()) && inside.contains(box.point(1, 1)));
+}
+
 const Node& rootOf(const Node& node) {
     const Node* root = &node;
     while (root->parent()) root = root->parent();
@@ -140,7 +152,7 @@ Spotlight::Spotlight()
 /// One way to lay a bubble and its arrow out, and how much of what must stay in view it would cover.
 struct Spotlight::Layout {
     /// What the bubble and the arrow would cover, the worst first.
-    using Cost = std::tuple<bool, bool, int, int>;
+    using Cost = std::tuple<bool, int, bool, int>;
 
     Caption::Side side;
     double size;
@@ -187,21 +199,13 @@ void Spotlight::showTarget(const Rect& hole, const Caption& caption, double corn
     if (caption.arrow) showArrow(layout.arrowTail, layout.side);
 }
 
-/// The heights at which a bubble's top may stand on one side of the hole: next to it, then nearer it by steps, with
-/// the arrow's tail deeper in the bubble; or else further off, a step at a time, for as long as the bubble stays on
-/// the screen.
+/// The heights at which a bubble's top may stand on one side of the hole: next to it, or else further off, a step at a
+/// time, for as long as the bubble stays on the screen.
 std::vector<double> bubbleTops(double nearest, Caption::Side side, double height, bool further) {
     const auto onScreen = [&](double top) { return top - height >= screen.bottom && top <= screen.top; };
     const auto clamped = [&](double top) { return std::min(std::max(top, screen.bottom + height), screen.top); };
-    const double towards = side == Caption::Below ? 1 : -1;
-    if (!further) {
-        std::vector<double> tops;
-        for (int step = 0; step <= NearerSteps; ++step) {
-            tops.push_back(clamped(nearest + towards * step * NearerStep * sizeOf(Arrow).width));
-        }
-        return tops;
-    }
-    const double step = -towards * height * FurtherStep;
+    if (!further) return {clamped(nearest)};
+    const double step = (side == Caption::Below ? -height : height) * FurtherStep;
     std::vector<double> tops;
     for (double top = nearest + step; onScreen(top); top += step) tops.push_back(top);
     return tops;
@@ -251,8 +255,10 @@ std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Captio
     const auto addAcross = [&](Caption::Side side, double size, Size shown, double top, double arrowAt) {
         for (const double middle : middlesAcross(caption.placement, hole, shown.width)) {
             const Rect box({middle - shown.width / 2, top - shown.height}, shown);
-            // The arrow's tail stands on the bubble, or else the bubble is too far off for it.
-            const bool tailOnBubble = arrowAt >= box.y && arrowAt <= box.top();
+            // The arrow's tail stands on the bubble's rim: else the bubble is too far off for it, or so near that the
+            // arrow would lie on its words.
+            const double tailIn = side == Caption::Below ? box.top() - arrowAt : arrowAt - box.y;
+            const bool tailOnBubble = tailIn >= 0 && tailIn <= TailInBubble;
             const std::vector<double> across = arrowAcross(hole, box);
             if (across.empty() || !tailOnBubble || !caption.arrow) {
                 found.push_back({side, size, box, {hole.centre().x, arrowAt}, false, {}});
@@ -308,9 +314,9 @@ Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption
         const bool staysOut = shaft.height >= reach - ArrowOverlap;
         layout.arrowIsClear = !caption.arrow || (layout.arrowIsClear && staysOut && countOverlaps(seen, figures) == 0 &&
                                                  countOverlaps(seen, named) == 0 && countOverlaps(seen, holes()) == 0);
-        // Covering the hole, what the caption speaks of or the bars costs most, then an arrow that points elsewhere
-        // or lies on something, then a word of the panel spoken of, then any other word.
-        layout.covered = {countOverlaps(box, never) > 0, !layout.arrowIsClear, countOverlaps(box, spokenOf),
+        // Covering the hole, what the caption speaks of or the bars costs most, then a word of the panel spoken of,
+        // then an arrow that points elsewhere or lies on something, then any other word.
+        layout.covered = {countOverlaps(box, never) > 0, countOverlaps(box, spokenOf), !layout.arrowIsClear,
                           countOverlaps(box, words)};
         if (layout.covered == Layout::Cost{}) return layout;
         if (!best || layout.covered < best->covered) best = layout;
@@ -330,7 +336,7 @@ void Spotlight::keepClearOf(const Node& node) {
 std::vector<Rect> Spotlight::shownBoxes(const std::vector<std::weak_ptr<const Node>>& nodes) const {
     std::vector<Rect> boxes;
     for (const auto& weak : nodes) {
-        if (const auto node = weak.lock(); node && node->isShown() && node->isOnStage()) {
+        if (const auto node = weak.lock(); node && node->isShown()) {
             boxes.push_back(ownBox(node->worldBox()));
         }
     }
@@ -349,20 +355,56 @@ std::vector<Rect> Spotlight::keptInView(const Node& panel) const {
     return boxes;
 }
 
-std::vector<Rect> Spotlight::wordsInView() const {
-    return keptInView(rootOf(*this));
-}
-
-std::vector<Rect> Spotlight::buttonsInView() const {
+/// What shows of the whole screen, as `collect` finds it: all of the owner, and of what lies behind it, what its
+/// panels don't hide.
+template <class Collect>
+std::vector<Rect> Spotlight::seenOnScreen(Collect collect) const {
     const Rect whole({screen.left, screen.bottom}, screen.size);
     std::vector<Rect> seen;
-    collectButtons(rootOf(*this), *this, whole, seen);
+    if (!parent()) return seen;
+    const Node& owner = *parent();
+    collect(owner, *this, whole, seen);
+    std::vector<Rect> behind;
+    if (const Node& root = rootOf(*this); &root != &owner) collect(root, owner, whole, behind);
+    std::vector<Rect> panels;
+    collectFrames(owner, *this, {screen.size.width / 4, screen.size.height / 8}, panels);
+    for (const Rect& box : behind) {
+        if (std::ranges::none_of(panels, [&](const Rect& panel) { return liesWithin(box, panel); })) {
+            seen.push_back(box);
+        }
+    }
     for (Rect& box : seen) box = ownBox(box);
     return seen;
 }
 
+std::vector<Rect> Spotlight::wordsInView() const {
+    std::vector<Rect> words = seenOnScreen(collectWords);
+    const Rect whole = ownBox({{screen.left, screen.bottom}, screen.size});
+    for (const Rect& box : shownBoxes(spared_)) {
+        if (box.overlaps(whole)) words.push_back(box);
+    }
+    return words;
+}
+
+std::vector<Rect> Spotlight::buttonsInView() const {
+    return seenOnScreen(collectButtons);
+}
+
 std::vector<Rect> Spotlight::keptClear() const {
-    return shownBoxes(clearOf_);
+    // The bars of a screen behind a dialog are out of sight where the dialog's panels cover them.
+    std::vector<Rect> panels;
+    if (parent()) collectFrames(*parent(), *this, {screen.size.width / 4, screen.size.height / 8}, panels);
+    for (Rect& panel : panels) panel = ownBox(panel);
+    std::vector<Rect> clear;
+    for (const auto& weak : clearOf_) {
+        const auto node = weak.lock();
+        if (!node || !node->isShown()) continue;
+        const Rect bar = ownBox(node->worldBox());
+        const bool hidden = parent() && !node->isWithin(*parent()) &&
+                            std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(bar, panel.grown(1)); });
+        if (!hidden) clear.push_back(bar);
+    }
+    return clear;
 }
 
 std::vector<Rect> Spotlight::named() const {
@@ -414,25 +456,6 @@ void Spotlight::placeArrow(Point tail, double rotation) {
     const Point bob(0, rotation > 0 ? ArrowBob : -ArrowBob);
     arrow->run(repeatForever(sequence(moveBy(0.4s, bob), moveBy(0.4s, Point() - bob))));
 }
-
-namespace {
-
-/// The pictures, big beside the hint, whose edges it should not lie on: the frames of dialogs, panels and cards.
-void collectFrames(const Node& node, const Node& except, Size hint, std::vector<Rect>& frames) {
-    if (&node == &except || !node.isVisible() || (node.fadesChildren() && isFaded(node))) return;
-    if (dynamic_cast<const Sprite*>(&node) && !isFaded(node) && isBig(node.worldBox(), hint)) {
-        frames.push_back(node.worldBox());
-    }
-    for (const auto& child : node.children()) collectFrames(*child, except, hint, frames);
-}
-
-/// Whether a box lies across the edge of a frame, rather than inside or beside it.
-bool liesOnEdge(const Rect& box, const Rect& frame) {
-    const Rect inside = frame.grown(-FrameWidth * screen.artScale);
-    return box.overlaps(frame) && !(inside.contains(box.origin()) && inside.contains(box.point(1, 1)));
-}
-
-}  // namespace
 
 std::vector<Rect> Spotlight::framesInView() const {
     std::vector<Rect> frames;

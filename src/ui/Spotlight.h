@@ -123,6 +123,8 @@ private:
     Layout bestLayout(const Rect& hole, const Caption& caption, Size bubble) const;
     std::vector<Rect> shownBoxes(const std::vector<std::weak_ptr<const Node>>& nodes) const;
     std::vector<Rect> framesInView() const;
+    template <class Collect>
+    std::vector<Rect> seenOnScreen(Collect collect) const;
     std::vector<Point> hintPlaces(double height) const;
     void showTarget(const Rect& hole, const Caption& caption, double cornerRadius, std::span<const Rect> moreHoles);
     Rect ownBox(const Rect& onScreen) const;

@@ -118,6 +118,23 @@ std::string where(const Rect& box) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", box.x, box.y, box.width, box.height);
 }
 
+bool liesWithin(const Rect& box, const Rect& outer) {
+    return outer.contains(box.origin()) && outer.contains(box.point(1, 1));
+}
+
+/// The big pictures of the layer that the spotlight lies on, which hide what lies behind them.
+std::vector<Rect> panelsOf(const Spotlight& spotlight) {
+    std::vector<Rect> panels;
+    for (const Sprite* picture : findAll<Sprite>()) {
+        const Rect box = inSpotlight(spotlight, picture->worldBox());
+        if (picture->isWithin(*spotlight.parent()) && !picture->isWithin(spotlight) &&
+            box.width >= screen.size.width / 2 && box.height >= screen.size.height / 4) {
+            panels.push_back(box);
+        }
+    }
+    return panels;
+}
+
 /// Something of the screen that the player reads or taps, in the spotlight's coordinates.
 struct Figure {
     std::string what;
@@ -139,6 +156,13 @@ std::vector<Figure> figuresOnScreen(const Spotlight& spotlight) {
         if (!word->text().empty()) add(*word, "\"" + word->text() + "\"");
     }
     for (const MenuItem* button : findAll<MenuItem>()) add(*button, "the button " + std::string(button->picture()));
+    // A dialog's panels hide what lies behind them.
+    const Node* owner = spotlight.parent();
+    const std::vector<Rect> panels = panelsOf(spotlight);
+    std::erase_if(figures, [&](const Figure& figure) {
+        return !figure.node->isWithin(*owner) &&
+               std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(figure.box, panel); });
+    });
     return figures;
 }
 
@@ -146,10 +170,6 @@ std::vector<Figure> figuresOnScreen(const Spotlight& spotlight) {
 Rect aimOf(const Spotlight& spotlight) {
     const auto target = spotlight.target();
     return target ? spotlight.holeOver(*target) : spotlight.holes().front();
-}
-
-bool liesWithin(const Rect& box, const Rect& outer) {
-    return outer.contains(box.origin()) && outer.contains(box.point(1, 1));
 }
 
 /// Whether a figure belongs to what the step points at, or holds it as a card holds its buttons.
@@ -169,11 +189,17 @@ bool isBig(const Rect& box, Size hint) {
     return box.width >= 2 * hint.width && box.height >= 2 * hint.height;
 }
 
-/// The pictures of the bars, in the spotlight's coordinates.
+/// The pictures of the bars that show, in the spotlight's coordinates.
 std::vector<Rect> barsOnScreen(const Spotlight& spotlight) {
+    const std::vector<Rect> panels = panelsOf(spotlight);
     std::vector<Rect> bars;
     for (const auto picture : {TopBarPicture, BottomBarPicture}) {
-        for (const Sprite* bar : picturesOf(picture)) bars.push_back(inSpotlight(spotlight, bar->worldBox()));
+        for (const Sprite* bar : picturesOf(picture)) {
+            const Rect box = inSpotlight(spotlight, bar->worldBox());
+            const bool hidden = !bar->isWithin(*spotlight.parent()) &&
+                                std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(box, panel.grown(1)); });
+            if (!hidden) bars.push_back(box);
+        }
     }
     return bars;
 }
@@ -284,6 +310,11 @@ void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure
         }
         const double edge = pointsUp ? aimed->y : aimed->top();
         EXPECT_NEAR(tip, edge, ArrowOverlap + 1) << "the arrow's tip stops short of its target, or reaches into it";
+        for (const Label* words : findAll<Label>()) {
+            if (!words->isWithin(*spotlight.bubble())) continue;
+            EXPECT_FALSE(sweep.overlaps(inSpotlight(spotlight, words->worldBox())))
+                << "the arrow " << where(sweep) << " lies on its own caption's words";
+        }
         // What lies on the bubble lies on nothing else.
         Rect seen = sweep;
         if (pointsUp) seen.y = std::max(seen.y, bubble.top()), seen.height = sweep.top() - seen.y;
@@ -342,7 +373,10 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
     wanted.x = middles.at(spotlight.placement()) - bubble.width / 2;
     const bool reachesAim = wanted.right() > aim.x && wanted.x < aim.right();
     if (std::abs(wanted.x - bubble.x) > 1) {
-        EXPECT_TRUE(covers(wanted) || (spotlight.pointsWithArrow() && !reachesAim))
+        const auto arrows = ArrowSweeps::arrowsOf(spotlight);
+        const bool arrowOff = !arrows.empty() && (arrowSweeps.sweep(*arrows.front(), spotlight).centre().x < wanted.x ||
+                                                  arrowSweeps.sweep(*arrows.front(), spotlight).centre().x > wanted.right());
+        EXPECT_TRUE(covers(wanted) || (spotlight.pointsWithArrow() && (!reachesAim || arrowOff)))
             << "the bubble " << where(bubble) << " left its place " << where(wanted) << " for no reason";
     }
 }
