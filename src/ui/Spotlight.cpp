@@ -400,8 +400,9 @@ std::vector<Rect> Spotlight::keptClear() const {
         const auto node = weak.lock();
         if (!node || !node->isShown()) continue;
         const Rect bar = ownBox(node->worldBox());
-        const bool hidden = parent() && !node->isWithin(*parent()) &&
-                            std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(bar, panel.grown(1)); });
+        const bool hidden =
+            parent() && !node->isWithin(*parent()) &&
+            std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(bar, panel.grown(1)); });
         if (!hidden) clear.push_back(bar);
     }
     return clear;
@@ -498,14 +499,17 @@ void Spotlight::clickContiniu(double height, HintPulse pulse) {
     const std::vector<Rect> words = wordsInView();
     figures.insert(figures.end(), words.begin(), words.end());
     const std::vector<Rect> frames = framesInView();
+    const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
     const Rect whole({screen.left, screen.bottom}, screen.size);
-    // What the step shows and the bars first, then frames, then words and buttons, then the distance.
+    // What the step shows and the bars first, then the words of the panel spoken of, then frames, then other words
+    // and buttons, then the distance.
     const auto covered = [&](Point place) {
         hint_->setPosition(place);
         const Rect box = hint_->box();
         const bool offScreen = !whole.contains(box.origin()) || !whole.contains(box.point(1, 1));
         const auto onEdge = std::ranges::count_if(frames, [&](const Rect& frame) { return liesOnEdge(box, frame); });
-        return std::tuple(countOverlaps(box, lit) + offScreen, onEdge, countOverlaps(box, figures));
+        return std::tuple(countOverlaps(box, lit) + offScreen, countOverlaps(box, spokenOf), onEdge,
+                          countOverlaps(box, figures));
     };
     const std::vector<Point> places = hintPlaces(height);
     hint_->stopAllActions();
