@@ -27,8 +27,10 @@ constexpr double FrameWidth = 24;
 /// Our buttons' corners are rounded by this much of their height, and no box's by more than `MostRounding` points.
 constexpr double ButtonRounding = 0.3;
 constexpr double MostRounding = 40;
-/// The sizes that a bubble may shrink to, in turn, to find room.
+/// The sizes that a bubble may shrink to, in turn, to find room; beside the hole, where it is often narrow, a little
+/// more.
 constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
+constexpr std::array BesideSizes{1.0, 0.85, 0.7, 0.6};
 /// How far a bubble moves at a time, in its heights, when there is no room next to the hole.
 constexpr double FurtherStep = 0.25;
 /// Where else the arrow may stand across the hole, as shares of the way from its middle to its ends.
@@ -107,11 +109,51 @@ bool isBig(const Rect& box, Size hint) {
     return box.width >= 2 * hint.width && box.height >= 2 * hint.height;
 }
 
+/// Where the arrow points, from a bubble on that side of the hole.
+Point pointing(Caption::Side side) {
+    switch (side) {
+        case Caption::Below: return {0, 1};
+        case Caption::Above: return {0, -1};
+        case Caption::Left: return {1, 0};
+        case Caption::Right: break;
+    }
+    return {-1, 0};
+}
+
+/// The turn of the arrow's picture, which points left, for it to point from a bubble on that side.
+double rotationFrom(Caption::Side side) {
+    const Point way = pointing(side);
+    return way.y > 0 ? 90 : way.y < 0 ? -90 : way.x > 0 ? 180 : 0;
+}
+
+/// The room from the arrow's tail, `length` long in the way that it points.
+Rect roomFrom(Point tail, Point way, double length, double thickness) {
+    const Point end(tail.x + way.x * length, tail.y + way.y * length);
+    if (way.x == 0) return {tail.x - thickness / 2, std::min(tail.y, end.y), thickness, length};
+    return {std::min(tail.x, end.x), tail.y - thickness / 2, length, thickness};
+}
+
+/// The distance from the arrow's tail to the hole's edge that it points at.
+double reachToHole(Point tail, Caption::Side side, const Rect& hole) {
+    switch (side) {
+        case Caption::Below: return hole.y - tail.y;
+        case Caption::Above: return tail.y - hole.top();
+        case Caption::Left: return hole.x - tail.x;
+        case Caption::Right: break;
+    }
+    return tail.x - hole.right();
+}
+
 /// The part of an arrow's room that the bubble doesn't cover.
 Rect outsideBubble(const Rect& arrow, const Rect& bubble, Caption::Side side) {
     if (!arrow.overlaps(bubble)) return arrow;
-    if (side == Caption::Below) return {arrow.x, bubble.top(), arrow.width, arrow.top() - bubble.top()};
-    return {arrow.x, arrow.y, arrow.width, bubble.y - arrow.y};
+    switch (side) {
+        case Caption::Below: return {arrow.x, bubble.top(), arrow.width, arrow.top() - bubble.top()};
+        case Caption::Above: return {arrow.x, arrow.y, arrow.width, bubble.y - arrow.y};
+        case Caption::Left: return {bubble.right(), arrow.y, arrow.right() - bubble.right(), arrow.height};
+        case Caption::Right: break;
+    }
+    return {arrow.x, arrow.y, bubble.x - arrow.x, arrow.height};
 }
 
 /// The pictures, big beside the hint, whose edges it should not lie on: the frames of dialogs, panels and cards.
@@ -280,8 +322,28 @@ std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Captio
                 }
             }
         }
+        if (further || !caption.arrow) continue;
+        for (const double size : BesideSizes)
+            addBeside(hole, size, {bubble.width * size, bubble.height * size}, gap, found);
     }
     return found;
+}
+
+/// A bubble on either side of the hole, level with it, whose arrow points across at it.
+void Spotlight::addBeside(const Rect& hole, double size, Size shown, double gap, std::vector<Layout>& found) const {
+    const double margin = sizeOf(Arrow).height / 2 + TailInBubble;
+    const double inHole = std::min(sizeOf(Arrow).height / 2, hole.height / 2);
+    for (const auto side : {Caption::Right, Caption::Left}) {
+        const double x = side == Caption::Right ? hole.right() + gap : hole.x - gap - shown.width;
+        if (x < screen.left + EdgeGap || x + shown.width > screen.right - EdgeGap) continue;
+        const double y = std::clamp(hole.centre().y - shown.height / 2, screen.bottom, screen.top - shown.height);
+        const Rect box({x, y}, shown);
+        const double low = std::max(hole.y + inHole, box.y + margin);
+        const double high = std::min(hole.top() - inHole, box.top() - margin);
+        if (low > high) continue;
+        const double tailX = side == Caption::Right ? box.x : box.right();
+        found.push_back({side, size, box, {tailX, std::clamp(hole.centre().y, low, high)}, true, {}});
+    }
 }
 
 /// The first layout that covers nothing; else the one that covers least.
@@ -304,14 +366,12 @@ Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption
     const double reach = sizeOf(Arrow).width + ArrowBob;
     std::optional<Layout> best;
     for (Layout layout : layouts(hole, caption, bubble)) {
-        const bool below = layout.side == Caption::Below;
-        const double tail = layout.arrowTail.y;
-        const double x = layout.arrowTail.x - thickness / 2;
-        const Rect shaft(x, below ? tail : hole.top(), thickness, below ? hole.y - tail : tail - hole.top());
+        const double length = reachToHole(layout.arrowTail, layout.side, hole);
+        const Rect shaft = roomFrom(layout.arrowTail, pointing(layout.side), std::max(length, 0.0), thickness);
         const Rect& box = layout.bubble;
         const Rect seen = outsideBubble(shaft, box, layout.side);
         // The words of a button are often in its picture, so the tip may go no further than the hole's edge.
-        const bool staysOut = shaft.height >= reach - ArrowOverlap;
+        const bool staysOut = length >= reach - ArrowOverlap;
         layout.arrowIsClear = !caption.arrow || (layout.arrowIsClear && staysOut && countOverlaps(seen, figures) == 0 &&
                                                  countOverlaps(seen, named) == 0 && countOverlaps(seen, holes()) == 0);
         // Covering the hole, what the caption speaks of or the bars costs most, then a word of the panel spoken of,
@@ -438,23 +498,23 @@ Ref<Sprite> Spotlight::showBubble(const Caption& caption, Point top) {
 
 void Spotlight::showArrow(Point tail, Caption::Side side) {
     removeArrows();
-    placeArrow(tail, side == Caption::Below ? 90 : -90);
+    placeArrow(tail, side);
 }
 
 void Spotlight::addArrow(double x) {
     if (targetArrows.empty()) return;
-    placeArrow({x, targetArrows.front()->y()}, targetArrows.front()->rotation());
+    placeArrow({x, arrowTails_.front().y}, arrowSide_);
 }
 
 /// It bobs towards what it points at.
-void Spotlight::placeArrow(Point tail, double rotation) {
-    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotation);
+void Spotlight::placeArrow(Point tail, Caption::Side side) {
+    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotationFrom(side));
     targetArrows.push_back(add(arrow.z(AboveBubble)));
-    const Size arrowSize = sizeOf(Arrow);
-    const double length = arrowSize.width + ArrowBob;
-    arrowRooms_.emplace_back(tail.x - arrowSize.height / 2, rotation > 0 ? tail.y : tail.y - length, arrowSize.height,
-                             length);
-    const Point bob(0, rotation > 0 ? ArrowBob : -ArrowBob);
+    arrowTails_.push_back(tail);
+    arrowSide_ = side;
+    const Point way = pointing(side);
+    arrowRooms_.push_back(roomFrom(tail, way, sizeOf(Arrow).width + ArrowBob, sizeOf(Arrow).height));
+    const Point bob(way.x * ArrowBob, way.y * ArrowBob);
     arrow->run(repeatForever(sequence(moveBy(0.4s, bob), moveBy(0.4s, Point() - bob))));
 }
 
@@ -548,6 +608,7 @@ void Spotlight::removeArrows() {
     for (const auto& arrow : targetArrows) arrow->removeFromParent();
     targetArrows.clear();
     arrowRooms_.clear();
+    arrowTails_.clear();
 }
 
 Rect Spotlight::holeOver(const Node& target) const {

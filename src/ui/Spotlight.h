@@ -19,7 +19,8 @@ enum class Outline {
 
 /// What a tutorial step says, and where.
 struct Caption {
-    enum Side { Below, Above };
+    /// Beside the hole, left or right, the arrow points across.
+    enum Side { Below, Above, Left, Right };
 
     int number = 0;            ///< of its text in the captions' dictionary
     std::string_view picture;  ///< shown in place of a text
@@ -129,13 +130,16 @@ private:
     void showTarget(const Rect& hole, const Caption& caption, double cornerRadius, std::span<const Rect> moreHoles);
     Rect ownBox(const Rect& onScreen) const;
     void removeBubble();
-    void placeArrow(Point tail, double rotation);
+    void placeArrow(Point tail, Caption::Side side);
+    void addBeside(const Rect& hole, double size, Size shown, double gap, std::vector<Layout>& found) const;
     void removeArrows();
 
     Ref<RenderTexture> targetTexture;
     std::vector<Ref<Sprite>> targetArrows;
     /// All the room that each arrow's bob sweeps.
     std::vector<Rect> arrowRooms_;
+    std::vector<Point> arrowTails_;
+    Caption::Side arrowSide_ = Caption::Below;
     Ref<Sprite> hint_;
     Ref<Sprite> bubble_;
     int caption_ = 0;

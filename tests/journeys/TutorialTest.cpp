@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <numbers>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "engine/Dictionary.h"
 #include "flow/tutorial/Captions.h"
@@ -302,7 +304,7 @@ constexpr std::string_view Unlooked = "the bubble leaves the script's place, and
 constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::TapLevelOne, Part::ArrowClear, "", CrowdedMap},
     {Pictured, Part::ArrowClear, "", CrowdedCities},
-    {Pictured, Part::BubbleClear, "phone tablet", CrowdedCities},
+    {Pictured, Part::BubbleClear, "phone", CrowdedCities},
     {caption::LongChainEarnsHammer, Part::Placement, "tablet", Unlooked},
     {caption::HammerEarned, Part::Placement, "tablet", Unlooked},
     {caption::StrikeThisBarrel, Part::Placement, "tablet", Unlooked},
@@ -342,14 +344,12 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::UpgradeCosts, Part::ArrowClear, "", CrowdedUpgrades},
     {caption::TakeIt, Part::ArrowBetween, "", CrowdedUpgrades},
     {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
-    {caption::TurnThePage, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
-    {caption::TurnThePage, Part::BubbleClear, "tablet", CrowdedUpgrades},
     {caption::TurnThePage, Part::Placement, "tall", Unlooked},
     {caption::GoExploring, Part::ArrowClear, "", CrowdedMap},
     {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
-    {caption::TapFight, Part::ArrowClear, "", CrowdedCities},
+    {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
     {caption::SecondCity, Part::ArrowClear, "tall", CrowdedMap},
-    {caption::GuardsSkill, Part::BubbleClear, "", CrowdedTeam},
+    {caption::GuardsSkill, Part::BubbleClear, "phone tall", CrowdedTeam},
     {caption::GuardComesAlong, Part::BubbleClear, "", CrowdedTeam},
     {caption::SwapGuards, Part::ArrowBetween, "", CrowdedTeam},
     {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
@@ -393,6 +393,7 @@ class Excuses {
 public:
     void beginShape(std::string_view shape) { shape_ = shape, used_.clear(); }
 
+    /// Whether the caption is excused from the part, which it fails to meet.
     bool excuse(const Spotlight& spotlight, Part part) {
         for (const Excuse& excuse : TheExcused) {
             if (excuse.caption == spotlight.caption() && excuse.part == part && holdsHere(excuse)) {
@@ -421,18 +422,40 @@ private:
 
 Excuses excuses;
 
+/// What a check of one part of the rule finds wrong with a step: reported when it ends, unless the caption is excused.
+class Findings {
+public:
+    Findings(const Spotlight& spotlight, Part part) : spotlight_(spotlight), part_(part) {}
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
+    ~Findings() {
+        if (faults_.empty() || excuses.excuse(spotlight_, part_)) return;
+        for (const std::string& fault : faults_) ADD_FAILURE() << fault;
+    }
+
+    /// Notes the fault, told by `parts`, unless what should hold holds.
+    void expect(bool holds, const auto&... parts) {
+        if (holds) return;
+        std::ostringstream fault;
+        (fault << ... << parts);
+        faults_.push_back(fault.str());
+    }
+
+private:
+    const Spotlight& spotlight_;
+    Part part_;
+    std::vector<std::string> faults_;
+};
+
 /// The hole lets the whole target be seen, and neither the bubble nor the hint covers the target or a word of the
 /// panel that it stands in.
 void expectTargetInView(const Spotlight& spotlight) {
     const auto target = spotlight.target();
     const auto spokenOf = spotlight.panel();
     const Node* panel = spokenOf ? spokenOf.get() : spotlight.parent();
-    std::vector<Rect> covers;
-    if (spotlight.bubble() && !excuses.excuse(spotlight, Part::BubbleClear))
-        covers.push_back(spotlight.bubble()->box());
-    if (!excuses.excuse(spotlight, Part::HintClear)) {
-        for (const auto* hint : picturesOf(TapHint)) covers.push_back(spotlight.holeOver(*hint));
-    }
+    std::vector<std::pair<Rect, Part>> covers;
+    if (spotlight.bubble()) covers.emplace_back(spotlight.bubble()->box(), Part::BubbleClear);
+    for (const auto* hint : picturesOf(TapHint)) covers.emplace_back(spotlight.holeOver(*hint), Part::HintClear);
     if (target) {
         const Rect box = spotlight.holeOver(*target).grown(-1);
         for (const Point point :
@@ -440,12 +463,15 @@ void expectTargetInView(const Spotlight& spotlight) {
             EXPECT_FALSE(spotlight.darkens(point))
                 << "the darkness lies on the target at " << point.x << ", " << point.y;
         }
-        for (const Rect& cover : covers) EXPECT_FALSE(cover.overlaps(box)) << "the target lies under the caption";
+        for (const auto& [cover, part] : covers) {
+            EXPECT_FALSE(cover.overlaps(box)) << "the target lies under the caption";
+        }
     }
-    for (const Rect& cover : covers) {
+    for (const auto& [cover, part] : covers) {
+        Findings findings(spotlight, part);
         for (const Word& word : wordsWithin(*panel, spotlight)) {
-            EXPECT_FALSE(cover.overlaps(word.box))
-                << "\"" << word.text << "\" " << where(word.box) << " lies under " << where(cover);
+            findings.expect(!cover.overlaps(word.box), "\"", word.text, "\" ", where(word.box), " lies under ",
+                            where(cover));
         }
     }
 }
@@ -459,46 +485,65 @@ void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure
     const Rect bubble = spotlight.bubble()->box();
     for (const Sprite* arrow : arrows) {
         const Rect sweep = arrowSweeps.sweep(*arrow, spotlight);
-        const bool pointsUp = arrow->rotation() > 0;
-        const double across = sweep.centre().x, tail = pointsUp ? sweep.y : sweep.top();
-        const double tip = pointsUp ? sweep.top() : sweep.y;
+        // The arrow's picture points left; turned, it points up, down or right.
+        const double turn = arrow->rotation() * std::numbers::pi / 180;
+        const Point way(-std::round(std::cos(turn)), std::round(std::sin(turn)));
+        const bool upright = way.x == 0;
+        // Along the way that it points: where its tail, its tip and its middle across stand.
+        const auto along = [&](const Rect& box, bool far) {
+            const double low = upright ? box.y : box.x, high = upright ? box.top() : box.right();
+            return (way.x + way.y > 0) == far ? high : low;
+        };
+        const double tail = along(sweep, false), tip = along(sweep, true);
+        const double across = upright ? sweep.centre().x : sweep.centre().y;
+        const auto spans = [&](const Rect& box, double at) {
+            return upright ? at >= box.x && at <= box.right() : at >= box.y && at <= box.top();
+        };
         const auto aimed = std::ranges::find_if(spotlight.holes(), [&](const Rect& hole) {
-            return across >= hole.x && across <= hole.right() && (pointsUp ? hole.y >= tail : hole.top() <= tail);
+            return spans(hole, across) && (along(hole, false) - tail) * (way.x + way.y) >= 0;
         });
-        if (!excuses.excuse(spotlight, Part::ArrowBetween)) {
-            EXPECT_TRUE(across >= bubble.x && across <= bubble.right() && tail >= bubble.y - 1 &&
-                        tail <= bubble.top() + 1)
-                << "the arrow " << where(sweep) << " stands apart from its bubble " << where(bubble);
-            EXPECT_TRUE(aimed != spotlight.holes().end()) << "the arrow " << where(sweep) << " points at no hole";
-            const double edge = aimed == spotlight.holes().end() ? tip : pointsUp ? aimed->y : aimed->top();
-            EXPECT_NEAR(tip, edge, ArrowOverlap + 1) << "the arrow's tip stops short of its target, or reaches into it";
+        {
+            Findings between(spotlight, Part::ArrowBetween);
+            const Rect rim = bubble.grown(1);
+            between.expect(spans(rim, across) &&
+                               (upright ? tail >= rim.y && tail <= rim.top() : tail >= rim.x && tail <= rim.right()),
+                           "the arrow ", where(sweep), " stands apart from its bubble ", where(bubble));
+            between.expect(aimed != spotlight.holes().end(), "the arrow ", where(sweep), " points at no hole");
+            const double edge = aimed == spotlight.holes().end() ? tip : along(*aimed, false);
+            between.expect(std::abs(tip - edge) <= ArrowOverlap + 1, "the arrow's tip ", tip,
+                           " stops short of its target's edge ", edge, ", or reaches into it");
         }
         for (const Rect& named : spotlight.named()) {
             EXPECT_FALSE(sweep.overlaps(named))
                 << "the arrow " << where(sweep) << " lies on " << where(named) << ", of which the caption speaks";
         }
-        if (excuses.excuse(spotlight, Part::ArrowClear)) continue;
+        Findings clear(spotlight, Part::ArrowClear);
         for (const Label* words : findAll<Label>()) {
             if (!words->isWithin(*spotlight.bubble())) continue;
-            EXPECT_FALSE(sweep.overlaps(inSpotlight(spotlight, words->worldBox())))
-                << "the arrow " << where(sweep) << " lies on its own caption's words";
+            clear.expect(!sweep.overlaps(inSpotlight(spotlight, words->worldBox())), "the arrow ", where(sweep),
+                         " lies on its own caption's words");
         }
         // What lies on the bubble lies on nothing else.
         Rect seen = sweep;
-        if (pointsUp) seen.y = std::max(seen.y, bubble.top()), seen.height = sweep.top() - seen.y;
-        if (!pointsUp) seen.height = std::min(sweep.top(), bubble.y) - seen.y;
+        if (seen.overlaps(bubble)) {
+            if (way.y > 0) seen.y = std::max(seen.y, bubble.top()), seen.height = sweep.top() - seen.y;
+            if (way.y < 0) seen.height = std::min(sweep.top(), bubble.y) - seen.y;
+            if (way.x > 0) seen.x = std::max(seen.x, bubble.right()), seen.width = sweep.right() - seen.x;
+            if (way.x < 0) seen.width = std::min(sweep.right(), bubble.x) - seen.x;
+        }
         // A card that is a button is no button to point at: the arrow may cross it, but not its words and buttons.
+        const double length = upright ? sweep.height : sweep.width;
         const auto isCard = [&](const Figure& figure) {
-            return isButton(figure) && std::min(figure.box.width, figure.box.height) >= CardSize * sweep.height;
+            return isButton(figure) && std::min(figure.box.width, figure.box.height) >= CardSize * length;
         };
         for (const Figure& figure : figures) {
             if (isOfTarget(figure, spotlight) || isCard(figure)) continue;
-            EXPECT_FALSE(seen.overlaps(figure.box))
-                << "the arrow " << where(seen) << " lies on " << figure.what << " " << where(figure.box);
+            clear.expect(!seen.overlaps(figure.box), "the arrow ", where(seen), " lies on ", figure.what, " ",
+                         where(figure.box));
         }
         for (const Rect& hole : spotlight.holes()) {
             if (aimed != spotlight.holes().end() && &hole == &*aimed) continue;
-            EXPECT_FALSE(seen.overlaps(hole)) << "the arrow " << where(seen) << " crosses the hole " << where(hole);
+            clear.expect(!seen.overlaps(hole), "the arrow ", where(seen), " crosses the hole ", where(hole));
         }
     }
 }
@@ -520,16 +565,15 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
         EXPECT_FALSE(bubble.overlaps(named))
             << "the bubble " << where(bubble) << " lies on " << where(named) << ", of which the caption speaks";
     }
-    if (!excuses.excuse(spotlight, Part::BubbleClear)) {
+    {
+        Findings clear(spotlight, Part::BubbleClear);
         for (const Figure& word : words) {
-            EXPECT_FALSE(bubble.overlaps(word.box))
-                << "the bubble " << where(bubble) << " lies on " << word.what << " " << where(word.box);
+            clear.expect(!bubble.overlaps(word.box), "the bubble ", where(bubble), " lies on ", word.what, " ",
+                         where(word.box));
         }
-        for (const Rect& bar : bars) {
-            EXPECT_FALSE(bubble.overlaps(bar)) << "the bubble " << where(bubble) << " lies on a bar";
-        }
+        for (const Rect& bar : bars)
+            clear.expect(!bubble.overlaps(bar), "the bubble ", where(bubble), " lies on a bar");
     }
-    if (excuses.excuse(spotlight, Part::Placement)) return;
     const double edges = EdgeGap + bubble.width / 2;
     const Rect aim = aimOf(spotlight);
     const std::map<Placement, double> middles{
@@ -546,7 +590,9 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
     if (std::abs(wanted.x - bubble.x) > 1) {
         // The bubble may also move for its arrow, which couldn't stand on it there, or would lie on something.
         bool arrowMoved = false;
-        if (!arrows.empty()) {
+        if (!arrows.empty() && std::abs(std::sin(arrows.front()->rotation() * std::numbers::pi / 180)) < 0.5) {
+            arrowMoved = true;  // It stands beside the hole, where the arrow points across.
+        } else if (!arrows.empty()) {
             const Rect sweep = arrowSweeps.sweep(*arrows.front(), spotlight);
             Rect there = sweep;
             there.x = std::clamp(aim.centre().x, wanted.x, wanted.right()) - sweep.width / 2;
@@ -556,8 +602,9 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
                              return !isOfTarget(figure, spotlight) && there.overlaps(figure.box);
                          });
         }
-        EXPECT_TRUE(covers(wanted) || (spotlight.pointsWithArrow() && (!reachesAim || arrowMoved)))
-            << "the bubble " << where(bubble) << " left its place " << where(wanted) << " for no reason";
+        Findings(spotlight, Part::Placement)
+            .expect(covers(wanted) || (spotlight.pointsWithArrow() && (!reachesAim || arrowMoved)), "the bubble ",
+                    where(bubble), " left its place ", where(wanted), " for no reason");
     }
 }
 
@@ -570,18 +617,17 @@ void expectHintLiesClear(const Spotlight& spotlight, const std::vector<Figure>& 
             EXPECT_FALSE(box.overlaps(named))
                 << "the hint " << where(box) << " lies on " << where(named) << ", of which the caption speaks";
         }
-        if (excuses.excuse(spotlight, Part::HintClear)) continue;
+        Findings clear(spotlight, Part::HintClear);
         for (const Rect& bar : barsOnScreen(spotlight)) {
-            EXPECT_FALSE(box.overlaps(bar)) << "the hint " << where(box) << " lies on a bar";
+            clear.expect(!box.overlaps(bar), "the hint ", where(box), " lies on a bar");
         }
         for (const Figure& figure : figures) {
             if (isButton(figure) && isBig(figure.box, box.size())) continue;
-            EXPECT_FALSE(box.overlaps(figure.box))
-                << "the hint " << where(box) << " lies on " << figure.what << " " << where(figure.box);
+            clear.expect(!box.overlaps(figure.box), "the hint ", where(box), " lies on ", figure.what, " ",
+                         where(figure.box));
         }
         for (const Rect& frame : framesOnScreen(spotlight, box.size())) {
-            EXPECT_FALSE(liesAcrossEdge(box, frame))
-                << "the hint " << where(box) << " lies on the frame " << where(frame);
+            clear.expect(!liesAcrossEdge(box, frame), "the hint ", where(box), " lies on the frame ", where(frame));
         }
     }
 }
