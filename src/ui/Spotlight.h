@@ -56,8 +56,9 @@ public:
 
     Spotlight();
 
-    /// One whole step, in place of the last. The bubble takes the side, and if need be the size, at which it covers
-    /// neither the hole nor any words of the owner, and the arrow is left out rather than laid over words.
+    /// One whole step, in place of the last. The bubble takes the side, the place across and if need be the size at
+    /// which it covers neither the hole, what the caption speaks of, the bars nor any words, and its arrow reaches from
+    /// its rim to the hole's edge over nothing else; the arrow shows whenever the caption asks for one.
     void showTarget(const Rect& hole, const Caption& caption, double cornerRadius = 0);
     /// The same with more holes, which the caption leaves in view too.
     void showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
