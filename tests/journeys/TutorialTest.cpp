@@ -305,13 +305,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::TapLevelOne, Part::ArrowClear, "", CrowdedMap},
     {Pictured, Part::ArrowClear, "", CrowdedCities},
     {Pictured, Part::BubbleClear, "phone", CrowdedCities},
-    {caption::LongChainEarnsHammer, Part::Placement, "tablet", Unlooked},
-    {caption::HammerEarned, Part::Placement, "tablet", Unlooked},
-    {caption::StrikeThisBarrel, Part::Placement, "tablet", Unlooked},
-    {caption::LongChainEarnsColourChange, Part::Placement, "tablet", Unlooked},
-    {caption::ColourChangeEarned, Part::Placement, "tablet", Unlooked},
-    {caption::TapColourChange, Part::Placement, "tablet", Unlooked},
-    {caption::MatchThisBarrel, Part::Placement, "phone tall", Unlooked},
     {caption::VisitYourCity, Part::ArrowClear, "", CrowdedMap},
     {caption::FirstCity, Part::ArrowClear, "", CrowdedCities},
     {caption::CitiesPay, Part::ArrowClear, "", CrowdedCities},
@@ -377,12 +370,10 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::FirstDraw, Part::HintClear, "tablet", CrowdedGuards},
     {caption::SecondDraw, Part::HintClear, "tablet", CrowdedGuards},
     {caption::Farewell, Part::HintClear, "tablet", CrowdedGuards},
-    {caption::TapHammer, Part::Placement, "tablet", Unlooked},
     {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
     {caption::TryTheNewHammer, Part::ArrowClear, "", CrowdedMap},
     {94, Part::ArrowClear, "tall", CrowdedCities},
     {94, Part::BubbleClear, "phone tablet", CrowdedCities},
-    {caption::HammerFromUpgrade, Part::Placement, "tablet", Unlooked},
     {caption::TapStart, Part::ArrowClear, "tall", CrowdedTeam},
     {caption::TapStart, Part::BubbleClear, "phone", CrowdedTeam},
 });
@@ -555,11 +546,13 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
     std::erase_if(words, isButton);
     const Rect bubble = spotlight.bubble()->box();
     const std::vector<Rect> bars = barsOnScreen(spotlight);
+    // What the screen keeps in view beside its words: a gauge, the fires' marks.
+    const std::vector<Rect> kept = spotlight.parent() ? spotlight.keptInView(*spotlight.parent()) : std::vector<Rect>();
     const auto covers = [&](const Rect& box) {
         const auto isUnder = [&](const Rect& other) { return box.overlaps(other); };
         return !isOnScreen(spotlight.worldTransform().apply(box)) || std::ranges::any_of(spotlight.holes(), isUnder) ||
                std::ranges::any_of(spotlight.named(), isUnder) || std::ranges::any_of(bars, isUnder) ||
-               std::ranges::any_of(words, isUnder, &Figure::box);
+               std::ranges::any_of(words, isUnder, &Figure::box) || std::ranges::any_of(kept, isUnder);
     };
     for (const Rect& named : spotlight.named()) {
         EXPECT_FALSE(bubble.overlaps(named))
