@@ -372,8 +372,8 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::Farewell, Part::HintClear, "tablet", CrowdedGuards},
     {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
     {caption::TryTheNewHammer, Part::ArrowClear, "", CrowdedMap},
-    {94, Part::ArrowClear, "tall", CrowdedCities},
-    {94, Part::BubbleClear, "phone tablet", CrowdedCities},
+    {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
+    {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
     {caption::TapStart, Part::ArrowClear, "tall", CrowdedTeam},
     {caption::TapStart, Part::BubbleClear, "phone", CrowdedTeam},
 });
