@@ -30,7 +30,7 @@ std::string wording(const store::UnlockedGrade& unlocked) {
 UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
     const auto panel = add(picture(art::Panel).at(screen.centre));
     panel->setPosition(panel->point(0.5, 0.4));
-    add(picture(Title).at(panel->point(0.5, 1)));
+    const auto title = add(picture(Title).at(panel->point(0.5, 1)));
     const auto inset = add(insetOn(*panel, 0.84, 0.28));
     const auto close = closingButton(art::Ok, [&delegate] { delegate._backlevelX(); });
     dialogMenu->add(close.scale(0.8).anchor(anchor::Bottom).at(panel->point(0.5, 0.08)));
@@ -43,7 +43,9 @@ UpdateWarning::UpdateWarning(UpdateWarningDelegate& delegate, int level) {
     }
     const std::vector<Rect> boxes = layOut(grades, lines, inset->position());
     for (std::size_t line = 0; line < grades.size(); ++line) {
-        if (grades[line].upgrade == Upgrade::StartHammers && isAtStep(step::UpgradeNotice)) explain(boxes[line]);
+        if (grades[line].upgrade == Upgrade::StartHammers && isAtStep(step::UpgradeNotice)) {
+            explain(boxes[line], *title);
+        }
     }
 }
 
@@ -72,10 +74,10 @@ std::vector<Rect> UpdateWarning::layOut(const std::vector<store::UnlockedGrade>&
     return boxes;
 }
 
-void UpdateWarning::explain(const Rect& line) {
-    add(make<Lesson>(*this))->play({{line.grown(8), {caption::LevelsUnlockUpgrades}}}, [] {
-        seveStep(step::ToUpgrades);
-    });
+/// The caption speaks of the notice as a whole: it leaves the title in view.
+void UpdateWarning::explain(const Rect& line, const Node& title) {
+    const Caption caption{.number = caption::LevelsUnlockUpgrades, .named = {&title}};
+    add(make<Lesson>(*this))->play({{line.grown(8), caption}}, [] { seveStep(step::ToUpgrades); });
 }
 
 }  // namespace game

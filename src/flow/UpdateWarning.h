@@ -14,7 +14,7 @@ public:
 private:
     std::vector<Rect> layOut(const std::vector<store::UnlockedGrade>& grades, const std::vector<Ref<Label>>& lines,
                              Point middle);
-    void explain(const Rect& line);
+    void explain(const Rect& line, const Node& title);
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ struct GaugeArt {
 };
 
 constexpr GaugeArt WaterGauge{"blood2.png", "blood1.png", Upgrade::WaterGauge, 0, playTag::WaterGauge};
-constexpr GaugeArt OilGauge{"blood4.png", "blood3.png", Upgrade::OilGauge, 1.2, NoTag};
+constexpr GaugeArt OilGauge{"blood4.png", "blood3.png", Upgrade::OilGauge, 1.2, playTag::OilGauge};
 
 /// The gauges stand this far left of their band's middle, clear of the board that reaches into the band.
 constexpr double LeftOfBandMiddle = 10;

@@ -62,6 +62,12 @@ void BaseLayer::onEnterTransitionDidFinish() {
     if (bars_) playMusic(sound::MenuMusic);
 }
 
+void BaseLayer::keepClear(Spotlight& spotlight) const {
+    if (!bars_) return;
+    spotlight.keepClearOf(bars_->top.barPicture());
+    spotlight.keepClearOf(bars_->bottom.barPicture());
+}
+
 Rect BaseLayer::betweenBars() const {
     const double bottom = screen.bottom + bars_->bottom.height();
     return {screen.left, bottom, screen.right, screen.top - bars_->top.height() - bottom};

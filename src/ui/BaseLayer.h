@@ -54,6 +54,8 @@ protected:
     void onEnterTransitionDidFinish() override;
     /// The marks and counts of the screen itself that follow the wallet and the gifts; see `showSigns`.
     virtual void showOwnSigns() {}
+    /// The bars: their figures stay in view.
+    void keepClear(Spotlight& spotlight) const override;
 
     /// The toast for something that opens once the player has passed this level.
     void showLocked(int levelToPass);

@@ -15,6 +15,7 @@ public:
     BottomBar(Node& layer, ScreenId current, const std::function<void(ScreenId)>& onTap);
 
     double height() const { return board_->height(); }
+    const Node& barPicture() const { return *board_; }
     MenuItem& item(ScreenId id) const { return *items_.at(id); }
     /// Of the upgrades, the cities or the gifts.
     const Label& badge(ScreenId id) const { return *badges_.at(id).count; }

@@ -20,7 +20,11 @@ void CommonLayer::alertPrompt2(const std::string& text) {
 }
 
 Spotlight& CommonLayer::spotlight() {
-    if (!spotlight_) spotlight_ = add(make<Spotlight>());
+    if (spotlight_) return *spotlight_;
+    spotlight_ = add(make<Spotlight>());
+    for (const Node* layer = this; layer; layer = layer->parent()) {
+        if (const auto* common = dynamic_cast<const CommonLayer*>(layer)) common->keepClear(*spotlight_);
+    }
     return *spotlight_;
 }
 

@@ -67,6 +67,9 @@ protected:
 
     explicit CommonLayer(const ToastStyles& toasts) : ColourLayer(black(0)), toasts_(toasts) {}
 
+    /// Tells a spotlight of this layer, or of a dialog over it, where its captions and hints never go.
+    virtual void keepClear(Spotlight&) const {}
+
 private:
     ToastStyles toasts_;
     Ref<Spotlight> spotlight_;

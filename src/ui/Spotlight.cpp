@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/Label.h"
+#include "engine/Menu.h"
 #include "ui/HoleShape.h"
 
 namespace game {
@@ -22,10 +23,18 @@ constexpr double ArrowBob = 20;
 constexpr double ArrowOverlap = 4;
 constexpr double TailInBubble = 16;
 constexpr double HintMargin = 50;
-/// The sizes that a bubble may shrink to, in turn, to find room.
+/// How far in from a picture's edge its frame is drawn.
+constexpr double FrameWidth = 24;
+/// The sizes that a bubble may shrink to, in turn, to find room; beside the hole, where it is often narrow, a little
+/// more.
 constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
+constexpr std::array BesideSizes{1.0, 0.85, 0.7, 0.6};
 /// How far a bubble moves at a time, in its heights, when there is no room next to the hole.
 constexpr double FurtherStep = 0.25;
+/// Where else the arrow may stand across the hole, as shares of the way from its middle to its ends.
+constexpr std::array ArrowShifts{0.5, 1.0};
+/// A button this many arrow's lengths wide and high is a card or a panel: an arrow may cross it.
+constexpr double CardSize = 2;
 
 double bubbleMiddle(Placement placement, const Rect& hole, double width) {
     const double leftmost = screen.left + EdgeGap + width / 2;
@@ -68,6 +77,94 @@ void collectWords(const Node& node, const Node& except, const Rect& clip, std::v
     for (const auto& child : node.children()) collectWords(*child, except, inner, words);
 }
 
+/// The same for the buttons.
+void collectButtons(const Node& node, const Node& except, const Rect& clip, std::vector<Rect>& buttons) {
+    if (&node == &except || !node.isVisible()) return;
+    if (dynamic_cast<const MenuItem*>(&node) && !isFaded(node)) {
+        if (const Rect seen = node.worldBox().intersection(clip); !seen.empty()) buttons.push_back(seen);
+    }
+    if (node.fadesChildren() && isFaded(node)) return;
+    const Rect inner = node.clipsChildren() ? clip.intersection(node.worldBox()) : clip;
+    for (const auto& child : node.children()) collectButtons(*child, except, inner, buttons);
+}
+
+bool liesWithin(const Rect& box, const Rect& outer) {
+    return outer.contains(box.origin()) && outer.contains(box.point(1, 1));
+}
+
+/// Whether a box is big beside the hint, as a card or a panel is.
+bool isBig(const Rect& box, Size hint) {
+    return box.width >= 2 * hint.width && box.height >= 2 * hint.height;
+}
+
+/// Where the arrow points, from a bubble on that side of the hole.
+Point pointing(Caption::Side side) {
+    switch (side) {
+        case Caption::Below: return {0, 1};
+        case Caption::Above: return {0, -1};
+        case Caption::Left: return {1, 0};
+        case Caption::Right: break;
+    }
+    return {-1, 0};
+}
+
+/// The turn of the arrow's picture, which points left, for it to point from a bubble on that side.
+double rotationFrom(Caption::Side side) {
+    const Point way = pointing(side);
+    return way.y > 0 ? 90 : way.y < 0 ? -90 : way.x > 0 ? 180 : 0;
+}
+
+/// The room from the arrow's tail, `length` long in the way that it points.
+Rect roomFrom(Point tail, Point way, double length, double thickness) {
+    const Point end(tail.x + way.x * length, tail.y + way.y * length);
+    if (way.x == 0) return {tail.x - thickness / 2, std::min(tail.y, end.y), thickness, length};
+    return {std::min(tail.x, end.x), tail.y - thickness / 2, length, thickness};
+}
+
+/// The distance from the arrow's tail to the hole's edge that it points at.
+double reachToHole(Point tail, Caption::Side side, const Rect& hole) {
+    switch (side) {
+        case Caption::Below: return hole.y - tail.y;
+        case Caption::Above: return tail.y - hole.top();
+        case Caption::Left: return hole.x - tail.x;
+        case Caption::Right: break;
+    }
+    return tail.x - hole.right();
+}
+
+/// The part of an arrow's room that the bubble doesn't cover.
+Rect outsideBubble(const Rect& arrow, const Rect& bubble, Caption::Side side) {
+    if (!arrow.overlaps(bubble)) return arrow;
+    switch (side) {
+        case Caption::Below: return {arrow.x, bubble.top(), arrow.width, arrow.top() - bubble.top()};
+        case Caption::Above: return {arrow.x, arrow.y, arrow.width, bubble.y - arrow.y};
+        case Caption::Left: return {bubble.right(), arrow.y, arrow.right() - bubble.right(), arrow.height};
+        case Caption::Right: break;
+    }
+    return {arrow.x, arrow.y, bubble.x - arrow.x, arrow.height};
+}
+
+/// The pictures, big beside the hint, whose edges it should not lie on: the frames of dialogs, panels and cards.
+void collectFrames(const Node& node, const Node& except, Size hint, std::vector<Rect>& frames) {
+    if (&node == &except || !node.isVisible() || (node.fadesChildren() && isFaded(node))) return;
+    if (dynamic_cast<const Sprite*>(&node) && !isFaded(node) && isBig(node.worldBox(), hint)) {
+        frames.push_back(node.worldBox());
+    }
+    for (const auto& child : node.children()) collectFrames(*child, except, hint, frames);
+}
+
+/// Whether a box lies across the edge of a frame, rather than inside or beside it.
+bool liesOnEdge(const Rect& box, const Rect& frame) {
+    const Rect inside = frame.grown(-FrameWidth * screen.artScale);
+    return box.overlaps(frame) && !(inside.contains(box.origin()) && inside.contains(box.point(1, 1)));
+}
+
+const Node& rootOf(const Node& node) {
+    const Node* root = &node;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
 Draft<Label> captionText(int number, Size bubble) {
     const Size room(bubble.width - TextMargins.width, bubble.height - TextMargins.height);
     const std::string wording = text(texts::Captions, "key" + std::to_string(number));
@@ -85,12 +182,13 @@ Spotlight::Spotlight()
 /// One way to lay a bubble and its arrow out, and how much of what must stay in view it would cover.
 struct Spotlight::Layout {
     /// What the bubble and the arrow would cover, the worst first.
-    using Cost = std::tuple<bool, int, int, bool>;
+    using Cost = std::tuple<bool, int, bool, int>;
 
     Caption::Side side;
     double size;
     Rect bubble;
     Point arrowTail;
+    /// At first whether the arrow can stand between the bubble and the hole at all.
     bool arrowIsClear;
     Cost covered;
 };
@@ -103,8 +201,8 @@ void Spotlight::showTarget(const Node& target, const Rect& hole, const Caption& 
                            std::span<const Rect> moreHoles) {
     Caption aboutItsPanel = caption;
     if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
-    showTarget(hole, aboutItsPanel, cornersOf(target, hole), moreHoles);
     target_ = target.weak_from_this();
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole), moreHoles);
 }
 
 void Spotlight::showTarget(std::span<const Node* const> targets, const Caption& caption) {
@@ -119,22 +217,23 @@ void Spotlight::showTarget(std::span<const Node* const> targets, const Caption& 
     Caption aboutItsPanel = caption;
     if (!aboutItsPanel.about) aboutItsPanel.about = target.parent();
     const Rect hole = holeOver(target);
-    showTarget(hole, aboutItsPanel, cornersOf(target, hole, targets.subspan(1)), moreHoles, moreCorners);
     target_ = target.weak_from_this();
+    showTarget(hole, aboutItsPanel, cornersOf(target, hole, targets.subspan(1)), moreHoles, moreCorners);
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, double cornerRadius) {
+    target_.reset();
     showTarget(hole, caption, Corners::all(cornerRadius), {});
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles) {
+    target_.reset();
     showTarget(hole, caption, Corners{}, moreHoles);
 }
 
 void Spotlight::showTarget(const Rect& hole, const Caption& caption, const Corners& corners,
                            std::span<const Rect> moreHoles, std::span<const Corners> moreCorners) {
     removeChildTarget();
-    target_.reset();
     const Node* panel = caption.about ? caption.about : parent();
     panel_ = panel ? panel->weak_from_this() : std::weak_ptr<const Node>();
     drawTarget(hole, true, corners);
@@ -142,10 +241,14 @@ void Spotlight::showTarget(const Rect& hole, const Caption& caption, const Corne
         drawTarget(moreHoles[more], false, more < moreCorners.size() ? moreCorners[more] : Corners{});
     }
     const auto bubble = showBubble(caption, {});
+    for (const Node* named : caption.named) named_.push_back(named->weak_from_this());
+    namedAreas_ = caption.namedAreas;
+    arrowWanted_ = caption.arrow;
+    placement_ = caption.placement;
     const Layout layout = bestLayout(hole, caption, bubble->box().size());
     bubble->setScale(bubble->scaleX() * layout.size);
     bubble->setPosition(layout.bubble.point(0.5, 1));
-    if (caption.arrow && layout.arrowIsClear) showArrow(layout.arrowTail, layout.side);
+    if (caption.arrow) showArrow(layout.arrowTail, layout.side);
 }
 
 /// The heights at which a bubble's top may stand on one side of the hole: next to it, or else further off, a step at a
@@ -160,23 +263,61 @@ std::vector<double> bubbleTops(double nearest, Caption::Side side, double height
     return tops;
 }
 
-/// Where the arrow's tail stands for a bubble at `box`: on the bubble next to the hole, or a little inside its edge
-/// where the bubble comes too near; near the hole where the bubble is further off.
-double arrowTail(Caption::Side side, const Rect& box, double arrowAt) {
-    return side == Caption::Below ? std::max(box.top() - TailInBubble, arrowAt)
-                                  : std::min(box.y + TailInBubble, arrowAt);
+/// Where across the arrow may stand: over the middle of the hole if the bubble reaches there, or else as near to it
+/// as both the hole and the bubble allow; then further from the middle, on either side. None if they lie side by side.
+std::vector<double> arrowAcross(const Rect& hole, const Rect& bubble) {
+    const double margin = sizeOf(Arrow).height / 2 + TailInBubble;
+    const double inHole = std::min(sizeOf(Arrow).height / 2, hole.width / 2);
+    const double low = std::max(hole.x + inHole, bubble.x + margin);
+    const double high = std::min(hole.right() - inHole, bubble.right() - margin);
+    if (low > high) return {};
+    const double middle = std::clamp(hole.centre().x, low, high);
+    std::vector<double> places{middle};
+    for (const double share : ArrowShifts) {
+        for (const double place : {middle - share * (middle - low), middle + share * (high - middle)}) {
+            if (std::abs(place - middle) >= 1) places.push_back(place);
+        }
+    }
+    return places;
+}
+
+/// The middles across the screen that a bubble may have: first the caption's own place, then the others by their
+/// distance from it.
+std::vector<double> middlesAcross(Placement wanted, const Rect& hole, double width) {
+    std::vector<double> middles;
+    for (const Placement across :
+         {wanted, Placement::AtHole, Placement::Centre, Placement::LeftEdge, Placement::RightEdge}) {
+        const double middle = bubbleMiddle(across, hole, width);
+        if (std::ranges::none_of(middles, [&](double other) { return std::abs(other - middle) < 1; })) {
+            middles.push_back(middle);
+        }
+    }
+    const double first = middles.front();
+    std::stable_sort(middles.begin() + 1, middles.end(),
+                     [&](double one, double other) { return std::abs(one - first) < std::abs(other - first); });
+    return middles;
 }
 
 /// The places to try, the most wanted first: next to the hole on either side, at the caption's place across the
-/// screen and then at either edge, at each size in turn; then the same further from the hole.
+/// screen and then nearer and nearer the edges, at each size in turn; then the same further from the hole.
 std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Caption& caption, Size bubble) const {
     // The arrow's tip reaches the hole's edge only at the top of its bob.
     const double gap = caption.gap * sizeOf(Arrow).width + (caption.arrow ? ArrowBob : 0);
     std::vector<Layout> found;
     const auto addAcross = [&](Caption::Side side, double size, Size shown, double top, double arrowAt) {
-        for (const Placement across : {caption.placement, Placement::LeftEdge, Placement::RightEdge}) {
-            const Rect box({bubbleMiddle(across, hole, shown.width) - shown.width / 2, top - shown.height}, shown);
-            found.push_back({side, size, box, {hole.centre().x, arrowTail(side, box, arrowAt)}, true, {}});
+        for (const double middle : middlesAcross(caption.placement, hole, shown.width)) {
+            const Rect box({middle - shown.width / 2, top - shown.height}, shown);
+            // The arrow's tail stands on the bubble's rim: else the bubble is too far off for it, or so near that the
+            // arrow would lie on its words.
+            const double tailIn = side == Caption::Below ? box.top() - arrowAt : arrowAt - box.y;
+            const bool tailOnBubble = tailIn >= 0 && tailIn <= TailInBubble;
+            const std::vector<double> across = arrowAcross(hole, box);
+            if (across.empty() || !tailOnBubble || !caption.arrow) {
+                found.push_back({side, size, box, {hole.centre().x, arrowAt}, false, {}});
+            }
+            for (const double x : tailOnBubble&& caption.arrow ? across : std::vector<double>()) {
+                found.push_back({side, size, box, {x, arrowAt}, true, {}});
+            }
         }
     };
     for (const bool further : {false, true}) {
@@ -191,33 +332,62 @@ std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Captio
                 }
             }
         }
+        if (further || !caption.arrow) continue;
+        for (const double size : BesideSizes)
+            addBeside(hole, size, {bubble.width * size, bubble.height * size}, gap, found);
     }
     return found;
 }
 
+/// A bubble on either side of the hole, level with it, whose arrow points across at it.
+void Spotlight::addBeside(const Rect& hole, double size, Size shown, double gap, std::vector<Layout>& found) const {
+    const double margin = sizeOf(Arrow).height / 2 + TailInBubble;
+    const double inHole = std::min(sizeOf(Arrow).height / 2, hole.height / 2);
+    for (const auto side : {Caption::Right, Caption::Left}) {
+        const double x = side == Caption::Right ? hole.right() + gap : hole.x - gap - shown.width;
+        if (x < screen.left + EdgeGap || x + shown.width > screen.right - EdgeGap) continue;
+        const double y = std::clamp(hole.centre().y - shown.height / 2, screen.bottom, screen.top - shown.height);
+        const Rect box({x, y}, shown);
+        const double low = std::max(hole.y + inHole, box.y + margin);
+        const double high = std::min(hole.top() - inHole, box.top() - margin);
+        if (low > high) continue;
+        const double tailX = side == Caption::Right ? box.x : box.right();
+        found.push_back({side, size, box, {tailX, std::clamp(hole.centre().y, low, high)}, true, {}});
+    }
+}
+
 /// The first layout that covers nothing; else the one that covers least.
 Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption, Size bubble) const {
-    const std::vector<Rect> words = parent() ? keptInView(*parent()) : std::vector<Rect>();
+    const std::vector<Rect> words = wordsInView();
     const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
+    // The arrow may lie on the card or the panel that holds its target.
+    std::vector<Rect> figures = buttonsInView();
+    const double cardSize = CardSize * (sizeOf(Arrow).width + ArrowBob);
+    std::erase_if(figures, [&](const Rect& button) {
+        return liesWithin(hole, button.grown(1)) || (button.width >= cardSize && button.height >= cardSize);
+    });
+    figures.insert(figures.end(), words.begin(), words.end());
+    const std::vector<Rect> named = this->named();
+    std::vector<Rect> never = keptClear();
+    never.insert(never.end(), holes().begin(), holes().end());
+    never.insert(never.end(), named.begin(), named.end());
     const double thickness = sizeOf(Arrow).height;
     // From the arrow's tail to its tip at the top of its bob, which may reach into the hole, over the target's words.
     const double reach = sizeOf(Arrow).width + ArrowBob;
     std::optional<Layout> best;
     for (Layout layout : layouts(hole, caption, bubble)) {
-        const bool below = layout.side == Caption::Below;
-        const double tail = layout.arrowTail.y;
-        const Rect shaft(hole.centre().x - thickness / 2, below ? tail : hole.top(), thickness,
-                         below ? hole.y - tail : tail - hole.top());
-        const Rect drawn(shaft.x, below ? tail : tail - reach, thickness, reach);
-        // The words of a button are often in its picture, so the tip may go no further than the hole's edge.
-        const bool staysOut = shaft.height >= reach - ArrowOverlap;
-        layout.arrowIsClear =
-            !caption.arrow || (staysOut && countOverlaps(drawn, words) == 0 && countOverlaps(shaft, holes()) == 0);
-        // Covering the hole costs most, then a word of the panel spoken of, then any other word, and least of all
-        // going without the arrow.
+        const double length = reachToHole(layout.arrowTail, layout.side, hole);
+        const Rect shaft = roomFrom(layout.arrowTail, pointing(layout.side), std::max(length, 0.0), thickness);
         const Rect& box = layout.bubble;
-        layout.covered = {countOverlaps(box, holes()) > 0, countOverlaps(box, spokenOf), countOverlaps(box, words),
-                          !layout.arrowIsClear};
+        const Rect seen = outsideBubble(shaft, box, layout.side);
+        // The words of a button are often in its picture, so the tip may go no further than the hole's edge.
+        const bool staysOut = length >= reach - ArrowOverlap;
+        layout.arrowIsClear = !caption.arrow || (layout.arrowIsClear && staysOut && countOverlaps(seen, figures) == 0 &&
+                                                 countOverlaps(seen, named) == 0 && countOverlaps(seen, holes()) == 0);
+        // Covering the hole, what the caption speaks of or the bars costs most, then a word of the panel spoken of,
+        // then an arrow that points elsewhere or lies on something, then any other word.
+        layout.covered = {countOverlaps(box, never) > 0, countOverlaps(box, spokenOf), !layout.arrowIsClear,
+                          countOverlaps(box, words)};
         if (layout.covered == Layout::Cost{}) return layout;
         if (!best || layout.covered < best->covered) best = layout;
     }
@@ -229,17 +399,88 @@ void Spotlight::spare(const Node& node) {
     if (std::ranges::none_of(spared_, isIt)) spared_.push_back(node.weak_from_this());
 }
 
+void Spotlight::keepClearOf(const Node& node) {
+    clearOf_.push_back(node.weak_from_this());
+}
+
+std::vector<Rect> Spotlight::shownBoxes(const std::vector<std::weak_ptr<const Node>>& nodes) const {
+    std::vector<Rect> boxes;
+    for (const auto& weak : nodes) {
+        if (const auto node = weak.lock(); node && node->isShown()) {
+            boxes.push_back(ownBox(node->worldBox()));
+        }
+    }
+    return boxes;
+}
+
 std::vector<Rect> Spotlight::keptInView(const Node& panel) const {
     const Rect whole({screen.left, screen.bottom}, screen.size);
     std::vector<Rect> seen;
     collectWords(panel, *this, whole, seen);
-    for (const auto& spared : spared_) {
-        if (const auto node = spared.lock(); node && node->isShown()) seen.push_back(node->worldBox());
-    }
     std::vector<Rect> boxes;
-    for (const Rect& box : seen) {
-        if (box.overlaps(whole)) boxes.push_back(ownBox(box));
+    for (const Rect& box : seen) boxes.push_back(ownBox(box));
+    for (const Rect& box : shownBoxes(spared_)) {
+        if (box.overlaps(ownBox(whole))) boxes.push_back(box);
     }
+    return boxes;
+}
+
+/// What shows of the whole screen, as `collect` finds it: all of the owner, and of what lies behind it, what its
+/// panels don't hide.
+template <class Collect>
+std::vector<Rect> Spotlight::seenOnScreen(Collect collect) const {
+    const Rect whole({screen.left, screen.bottom}, screen.size);
+    std::vector<Rect> seen;
+    if (!parent()) return seen;
+    const Node& owner = *parent();
+    collect(owner, *this, whole, seen);
+    std::vector<Rect> behind;
+    if (const Node& root = rootOf(*this); &root != &owner) collect(root, owner, whole, behind);
+    std::vector<Rect> panels;
+    collectFrames(owner, *this, {screen.size.width / 4, screen.size.height / 8}, panels);
+    for (const Rect& box : behind) {
+        if (std::ranges::none_of(panels, [&](const Rect& panel) { return liesWithin(box, panel); })) {
+            seen.push_back(box);
+        }
+    }
+    for (Rect& box : seen) box = ownBox(box);
+    return seen;
+}
+
+std::vector<Rect> Spotlight::wordsInView() const {
+    std::vector<Rect> words = seenOnScreen(collectWords);
+    const Rect whole = ownBox({{screen.left, screen.bottom}, screen.size});
+    for (const Rect& box : shownBoxes(spared_)) {
+        if (box.overlaps(whole)) words.push_back(box);
+    }
+    return words;
+}
+
+std::vector<Rect> Spotlight::buttonsInView() const {
+    return seenOnScreen(collectButtons);
+}
+
+std::vector<Rect> Spotlight::keptClear() const {
+    // The bars of a screen behind a dialog are out of sight where the dialog's panels cover them.
+    std::vector<Rect> panels;
+    if (parent()) collectFrames(*parent(), *this, {screen.size.width / 4, screen.size.height / 8}, panels);
+    for (Rect& panel : panels) panel = ownBox(panel);
+    std::vector<Rect> clear;
+    for (const auto& weak : clearOf_) {
+        const auto node = weak.lock();
+        if (!node || !node->isShown()) continue;
+        const Rect bar = ownBox(node->worldBox());
+        const bool hidden =
+            parent() && !node->isWithin(*parent()) &&
+            std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(bar, panel.grown(1)); });
+        if (!hidden) clear.push_back(bar);
+    }
+    return clear;
+}
+
+std::vector<Rect> Spotlight::named() const {
+    std::vector<Rect> boxes = shownBoxes(named_);
+    boxes.insert(boxes.end(), namedAreas_.begin(), namedAreas_.end());
     return boxes;
 }
 
@@ -280,43 +521,86 @@ Ref<Sprite> Spotlight::showBubble(const Caption& caption, Point top) {
 
 void Spotlight::showArrow(Point tail, Caption::Side side) {
     removeArrows();
-    placeArrow(tail, side == Caption::Below ? 90 : -90);
+    placeArrow(tail, side);
 }
 
 void Spotlight::addArrow(double x) {
     if (targetArrows.empty()) return;
-    placeArrow({x, targetArrows.front()->y()}, targetArrows.front()->rotation());
+    placeArrow({x, arrowTails_.front().y}, arrowSide_);
 }
 
-/// It bobs towards what it points at. By a hole at the screen's edge, it stands just inside the edge.
-void Spotlight::placeArrow(Point tail, double rotation) {
-    const double halfWidth = sizeOf(Arrow).height / 2;
-    const Rect onScreen = ownBox({{screen.left + halfWidth, 0}, Size(screen.right - screen.left - 2 * halfWidth, 0)});
-    tail.x = std::clamp(tail.x, onScreen.x, onScreen.right());
-    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotation);
+/// It bobs towards what it points at. By a hole at the screen's edge, an upright arrow stands just inside the edge.
+void Spotlight::placeArrow(Point tail, Caption::Side side) {
+    if (side == Caption::Below || side == Caption::Above) {
+        const double halfWidth = sizeOf(Arrow).height / 2;
+        const Rect onScreen =
+            ownBox({{screen.left + halfWidth, 0}, Size(screen.right - screen.left - 2 * halfWidth, 0)});
+        tail.x = std::clamp(tail.x, onScreen.x, onScreen.right());
+    }
+    const auto arrow = sprite(Arrow).at(tail).anchor(anchor::Right).rotation(rotationFrom(side));
     targetArrows.push_back(add(arrow.z(AboveBubble)));
-    const Point bob(0, rotation > 0 ? ArrowBob : -ArrowBob);
+    arrowTails_.push_back(tail);
+    arrowSide_ = side;
+    const Point way = pointing(side);
+    arrowRooms_.push_back(roomFrom(tail, way, sizeOf(Arrow).width + ArrowBob, sizeOf(Arrow).height));
+    const Point bob(way.x * ArrowBob, way.y * ArrowBob);
     arrow->run(repeatForever(sequence(moveBy(0.4s, bob), moveBy(0.4s, Point() - bob))));
 }
 
-void Spotlight::clickContiniu(double height, HintPulse pulse) {
+std::vector<Rect> Spotlight::framesInView() const {
+    std::vector<Rect> frames;
+    collectFrames(rootOf(*this), *this, hint_->box().size(), frames);
+    for (Rect& frame : frames) frame = ownBox(frame);
+    return frames;
+}
+
+/// The places that the hint may have, the wanted first: at the right and `height` above the lower edge; beside the
+/// bubble; then, higher and lower, at the right, the left and the middle.
+std::vector<Point> Spotlight::hintPlaces(double height) const {
+    const Size hint = hint_->box().size();
     const double right = screen.right - HintMargin;
     std::vector<Point> places{{right, screen.bottom + height}};
-    std::vector<Rect> lit(holes());
     if (bubble_) {
         const Rect bubble = bubble_->box();
-        lit.push_back(bubble);
-        places.emplace_back(right, bubble.y - EdgeGap - hint_->height());
+        places.emplace_back(right, bubble.y - EdgeGap - hint.height);
         places.emplace_back(right, bubble.top() + EdgeGap);
     }
-    // Better on a word than on what the step shows.
-    const std::vector<Rect> words = parent() ? keptInView(*parent()) : std::vector<Rect>();
+    const double step = hint.height / 2;
+    for (double offset = step; offset < screen.size.height; offset += step) {
+        for (const double y : {screen.bottom + height + offset, screen.bottom + height - offset}) {
+            for (const double x : {right, screen.left + HintMargin + hint.width, screen.centre.x + hint.width / 2}) {
+                places.emplace_back(x, y);
+            }
+        }
+    }
+    return places;
+}
+
+void Spotlight::clickContiniu(double height, HintPulse pulse) {
+    std::vector<Rect> lit(holes());
+    if (bubble_) lit.push_back(bubble_->box());
+    for (const std::vector<Rect>& more : {arrowRooms_, named(), keptClear()}) {
+        lit.insert(lit.end(), more.begin(), more.end());
+    }
+    // A card that is a button is a frame for the hint, which may lie inside it.
+    std::vector<Rect> figures = buttonsInView();
+    std::erase_if(figures, [&](const Rect& button) { return isBig(button, hint_->box().size()); });
+    const std::vector<Rect> words = wordsInView();
+    figures.insert(figures.end(), words.begin(), words.end());
+    const std::vector<Rect> frames = framesInView();
+    const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
+    const Rect whole({screen.left, screen.bottom}, screen.size);
+    // What the step shows and the bars first, then the words of the panel spoken of, then frames, then other words
+    // and buttons, then the distance.
     const auto covered = [&](Point place) {
         hint_->setPosition(place);
         const Rect box = hint_->box();
-        const bool onScreen = box.y >= screen.bottom && box.top() <= screen.top;
-        return countOverlaps(box, words) + (countOverlaps(box, lit) + !onScreen) * (int(words.size()) + 1);
+        const bool offScreen = !whole.contains(box.origin()) || !whole.contains(box.point(1, 1));
+        const auto onEdge = std::ranges::count_if(frames, [&](const Rect& frame) { return liesOnEdge(box, frame); });
+        return std::tuple(countOverlaps(box, lit) + offScreen, countOverlaps(box, spokenOf), onEdge,
+                          countOverlaps(box, figures));
     };
+    const std::vector<Point> places = hintPlaces(height);
     hint_->stopAllActions();
     hint_->setVisible(true);
     hint_->setPosition(std::ranges::min(places, {}, covered));
@@ -344,11 +628,16 @@ void Spotlight::removeBubble() {
     if (bubble_) bubble_->removeFromParent();
     bubble_ = nullptr;
     caption_ = 0;
+    arrowWanted_ = false;
+    named_.clear();
+    namedAreas_.clear();
 }
 
 void Spotlight::removeArrows() {
     for (const auto& arrow : targetArrows) arrow->removeFromParent();
     targetArrows.clear();
+    arrowRooms_.clear();
+    arrowTails_.clear();
 }
 
 Rect Spotlight::holeOver(const Node& target) const {

@@ -12,7 +12,8 @@ enum class Placement { LeftEdge, AtHole, RightEdge, Centre };
 
 /// What a tutorial step says, and where.
 struct Caption {
-    enum Side { Below, Above };
+    /// Beside the hole, left or right, the arrow points across.
+    enum Side { Below, Above, Left, Right };
 
     int number = 0;            ///< of its text in the captions' dictionary
     std::string_view picture;  ///< shown in place of a text
@@ -25,6 +26,10 @@ struct Caption {
     /// The panel that the caption speaks of, whose words it must leave in view; by default the target's parent, or
     /// else the whole owner. Other words it covers only where nothing else has room.
     const Node* about = nullptr;
+    /// What the caption speaks of beyond its target, which neither it, its arrow nor the hint may cover: nodes, and
+    /// areas in the coordinates of the owner.
+    std::vector<const Node*> named{};
+    std::vector<Rect> namedAreas{};
 
     static Caption above(int number) { return {number, {}, Above}; }
 };
@@ -43,8 +48,9 @@ public:
 
     Spotlight();
 
-    /// One whole step, in place of the last. The bubble takes the side, and if need be the size, at which it covers
-    /// neither the hole nor any words of the owner, and the arrow is left out rather than laid over words.
+    /// One whole step, in place of the last. The bubble takes the side, the place across and if need be the size at
+    /// which it covers neither the hole, what the caption speaks of, the bars nor any words, and its arrow reaches from
+    /// its rim to the hole's edge over nothing else; the arrow shows whenever the caption asks for one.
     void showTarget(const Rect& hole, const Caption& caption, double cornerRadius = 0);
     /// The same with more holes, which the caption leaves in view too.
     void showTarget(const Rect& hole, const Caption& caption, std::span<const Rect> moreHoles);
@@ -77,6 +83,8 @@ public:
     void clickContiniu(double height, HintPulse pulse = {});
     /// Captions and hints leave this in view, as they do every word.
     void spare(const Node& node);
+    /// Captions and hints never lie on this, for as long as it shows: the bars of a screen.
+    void keepClearOf(const Node& node);
 
     /// Lifts the darkness.
     void clearTarget();
@@ -96,30 +104,56 @@ public:
     Ref<const Node> panel() const { return panel_.lock(); }
     /// The boxes of the words below `panel`, and of what is spared, that show on the screen.
     std::vector<Rect> keptInView(const Node& panel) const;
+    /// The same for the whole screen.
+    std::vector<Rect> wordsInView() const;
+    /// The boxes of the buttons of the whole screen that show.
+    std::vector<Rect> buttonsInView() const;
+    /// The boxes of what captions and hints never lie on, in the owner's coordinates.
+    std::vector<Rect> keptClear() const;
     /// Null while no caption shows.
     const Ref<Sprite>& bubble() const { return bubble_; }
     /// The number of the caption that shows; 0 for none, or a picture.
     int caption() const { return caption_; }
+    /// Whether the caption that shows points with an arrow, and where across the screen it would stand.
+    bool pointsWithArrow() const { return arrowWanted_; }
+    Placement placement() const { return placement_; }
+    /// The boxes of what the caption that shows speaks of beyond its target, in the owner's coordinates.
+    std::vector<Rect> named() const;
 
 private:
     struct Layout;
     std::vector<Layout> layouts(const Rect& hole, const Caption& caption, Size bubble) const;
     Layout bestLayout(const Rect& hole, const Caption& caption, Size bubble) const;
+    std::vector<Rect> shownBoxes(const std::vector<std::weak_ptr<const Node>>& nodes) const;
+    std::vector<Rect> framesInView() const;
+    template <class Collect>
+    std::vector<Rect> seenOnScreen(Collect collect) const;
+    std::vector<Point> hintPlaces(double height) const;
     void showTarget(const Rect& hole, const Caption& caption, const Corners& corners, std::span<const Rect> moreHoles,
                     std::span<const Corners> moreCorners = {});
     Rect ownBox(const Rect& onScreen) const;
     void removeBubble();
-    void placeArrow(Point tail, double rotation);
+    void placeArrow(Point tail, Caption::Side side);
+    void addBeside(const Rect& hole, double size, Size shown, double gap, std::vector<Layout>& found) const;
     void removeArrows();
 
     Ref<RenderTexture> targetTexture;
     std::vector<Ref<Sprite>> targetArrows;
+    /// All the room that each arrow's bob sweeps.
+    std::vector<Rect> arrowRooms_;
+    std::vector<Point> arrowTails_;
+    Caption::Side arrowSide_ = Caption::Below;
     Ref<Sprite> hint_;
     Ref<Sprite> bubble_;
     int caption_ = 0;
+    bool arrowWanted_ = false;
+    Placement placement_ = Placement::Centre;
+    std::vector<std::weak_ptr<const Node>> named_;
+    std::vector<Rect> namedAreas_;
     std::weak_ptr<const Node> target_;
     std::weak_ptr<const Node> panel_;
     std::vector<std::weak_ptr<const Node>> spared_;
+    std::vector<std::weak_ptr<const Node>> clearOf_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ public:
     TopBar(Node& layer, Menu& menu, std::function<void()> moreGold, std::function<void()> moreDiamonds);
 
     double height() const { return board_->height(); }
+    const Node& barPicture() const { return *board_; }
     const Label& labelOf(Currency currency) const { return currency == Currency::Gold ? *gold_ : *diamonds_; }
 
     /// Shows both balances as they are now.

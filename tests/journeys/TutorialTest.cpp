@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <numbers>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "engine/Dictionary.h"
+#include "flow/tutorial/Captions.h"
 #include "support/GameTest.h"
 #include "support/Newcomer.h"
 #include "support/Playing.h"
@@ -48,9 +51,19 @@ void expectNothingHidden(const Spotlight& spotlight) {
     }
 }
 
-/// Half the arrow's bob, up and down.
+/// Half the arrow's bob, up and down, and how far its tip may reach into the hole that it points at.
 constexpr double ArrowBob = 20;
+constexpr double ArrowOverlap = 4;
 constexpr auto Arrow = "arrow.png";
+constexpr auto TopBarPicture = "data_img_bar_01.png";
+constexpr auto BottomBarPicture = "data_img_bar_02.png";
+/// A bubble keeps this far from the screen's edges, and a frame is drawn this far inside its picture, at art scale.
+constexpr double EdgeGap = 5;
+constexpr double FrameWidth = 24;
+/// A button this many times as wide and high as an arrow's bob is long is a card.
+constexpr double CardSize = 2;
+/// How far in from its edge an arrow's tail may stand on its bubble.
+constexpr double BubbleRim = 16;
 
 /// A box on the screen in the spotlight's coordinates.
 Rect inSpotlight(const Spotlight& spotlight, const Rect& onScreen) {
@@ -70,20 +83,13 @@ Rect drawnBox(const Node& node) {
     return {left, bottom, right - left, top - bottom};
 }
 
-/// Where an arrow may be at any moment of its bob, on the screen: as far back as the bob, and forward as far, but not
-/// past the edge of the hole that it points at.
-Rect arrowReach(const Sprite& arrow, const Spotlight& spotlight) {
-    const Rect box = drawnBox(arrow);
-    const bool pointsUp = arrow.rotation() > 0;
-    double low = box.y - ArrowBob;
-    double high = box.top() + ArrowBob;
-    for (const Rect& hole : spotlight.holes()) {
-        const Rect seen = spotlight.worldTransform().apply(hole);
-        if (box.centre().x < seen.x || box.centre().x > seen.right()) continue;
-        if (pointsUp && seen.y >= box.y) high = std::min(high, seen.y);
-        if (!pointsUp && seen.top() <= box.top()) low = std::max(low, seen.top());
+/// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
+double seenOpacity(const Node& node) {
+    double seen = node.opacity() / double(Opaque);
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->fadesChildren()) seen *= above->opacity() / double(Opaque);
     }
-    return {box.x, low, box.width, high - low};
+    return seen;
 }
 
 struct Word {
@@ -117,15 +123,330 @@ std::string where(const Rect& box) {
     return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", box.x, box.y, box.width, box.height);
 }
 
-/// The hole lets the whole target be seen, the arrow lies on no word of the owner, and neither the bubble nor the
-/// hint covers the target or a word of the panel that it stands in.
-void expectWordsInView(const Spotlight& spotlight) {
+bool liesWithin(const Rect& box, const Rect& outer) {
+    return outer.contains(box.origin()) && outer.contains(box.point(1, 1));
+}
+
+/// The big pictures of the layer that the spotlight lies on, which hide what lies behind them.
+std::vector<Rect> panelsOf(const Spotlight& spotlight) {
+    std::vector<Rect> panels;
+    for (const Sprite* picture : findAll<Sprite>()) {
+        const Rect box = inSpotlight(spotlight, picture->worldBox());
+        if (picture->isWithin(*spotlight.parent()) && !picture->isWithin(spotlight) &&
+            box.width >= screen.size.width / 2 && box.height >= screen.size.height / 4) {
+            panels.push_back(box);
+        }
+    }
+    return panels;
+}
+
+/// Something of the screen that the player reads or taps, in the spotlight's coordinates.
+struct Figure {
+    std::string what;
+    Rect box;
+    const Node* node;
+};
+
+/// The buttons and the words of the whole screen that show, but for the caption's own.
+std::vector<Figure> figuresOnScreen(const Spotlight& spotlight) {
+    const Rect whole({screen.left, screen.bottom}, screen.size);
+    std::vector<Figure> figures;
+    const auto add = [&](const Node& node, std::string what) {
+        if (node.isWithin(spotlight) || seenOpacity(node) == 0) return;
+        if (const Rect seen = seenBox(node).intersection(whole); !seen.empty()) {
+            figures.push_back({std::move(what), inSpotlight(spotlight, seen), &node});
+        }
+    };
+    for (const Label* word : findAll<Label>()) {
+        if (!word->text().empty()) add(*word, "\"" + word->text() + "\"");
+    }
+    for (const MenuItem* button : findAll<MenuItem>()) add(*button, "the button " + std::string(button->picture()));
+    // A dialog's panels hide what lies behind them.
+    const Node* owner = spotlight.parent();
+    const std::vector<Rect> panels = panelsOf(spotlight);
+    std::erase_if(figures, [&](const Figure& figure) {
+        return !figure.node->isWithin(*owner) &&
+               std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(figure.box, panel); });
+    });
+    return figures;
+}
+
+/// Where the step points: its target, or else its first hole.
+Rect aimOf(const Spotlight& spotlight) {
+    const auto target = spotlight.target();
+    return target ? spotlight.holeOver(*target) : spotlight.holes().front();
+}
+
+/// Whether a figure belongs to what the step points at, or holds it as a card holds its buttons.
+bool isOfTarget(const Figure& figure, const Spotlight& spotlight) {
+    const auto target = spotlight.target();
+    if (target && (figure.node == target.get() || figure.node->isWithin(*target))) return true;
+    const Rect aim = aimOf(spotlight);
+    return liesWithin(figure.box, aim.grown(2)) || liesWithin(aim, figure.box.grown(1));
+}
+
+bool isButton(const Figure& figure) {
+    return dynamic_cast<const MenuItem*>(figure.node) != nullptr;
+}
+
+/// Whether a box is big beside the hint, as a card or a panel is.
+bool isBig(const Rect& box, Size hint) {
+    return box.width >= 2 * hint.width && box.height >= 2 * hint.height;
+}
+
+/// The pictures of the bars that show, in the spotlight's coordinates.
+std::vector<Rect> barsOnScreen(const Spotlight& spotlight) {
+    const std::vector<Rect> panels = panelsOf(spotlight);
+    std::vector<Rect> bars;
+    for (const auto picture : {TopBarPicture, BottomBarPicture}) {
+        for (const Sprite* bar : picturesOf(picture)) {
+            const Rect box = inSpotlight(spotlight, bar->worldBox());
+            const bool hidden =
+                !bar->isWithin(*spotlight.parent()) &&
+                std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(box, panel.grown(1)); });
+            if (!hidden) bars.push_back(box);
+        }
+    }
+    return bars;
+}
+
+/// The frames of the panels of dialogs, and of the cards that are buttons, whose edges a tap-to-continue hint must
+/// not lie on.
+std::vector<Rect> framesOnScreen(const Spotlight& spotlight, Size hint) {
+    std::vector<Rect> frames;
+    const BaseDialog* dialog = find<BaseDialog>();
+    for (const Sprite* picture : findAll<Sprite>()) {
+        if (picture->isWithin(spotlight) || seenOpacity(*picture) == 0) continue;
+        const Rect box = inSpotlight(spotlight, picture->worldBox());
+        const bool isPanel = (dynamic_cast<const MenuItem*>(picture) || (dialog && picture->isWithin(*dialog)));
+        if (isPanel && isBig(box, hint)) frames.push_back(box);
+    }
+    return frames;
+}
+
+bool liesAcrossEdge(const Rect& box, const Rect& frame) {
+    const Rect inside = frame.grown(-FrameWidth * screen.artScale);
+    return box.overlaps(frame) && !(inside.contains(box.origin()) && inside.contains(box.point(1, 1)));
+}
+
+/// The arrows of the step, each with all the room that its bob sweeps, as seen while the caption was read.
+class ArrowSweeps {
+public:
+    void watch(const Spotlight& spotlight) {
+        if (spotlight.bubble().get() != bubble_) sweeps_.clear(), bubble_ = spotlight.bubble().get();
+        for (const Sprite* arrow : arrowsOf(spotlight)) {
+            const Rect box = inSpotlight(spotlight, drawnBox(*arrow));
+            auto [sweep, isNew] = sweeps_.try_emplace(arrow, box);
+            if (isNew) continue;
+            const Point low(std::min(sweep->second.x, box.x), std::min(sweep->second.y, box.y));
+            const Point high(std::max(sweep->second.right(), box.right()), std::max(sweep->second.top(), box.top()));
+            sweep->second = {low, Size(high.x - low.x, high.y - low.y)};
+        }
+    }
+
+    /// All the room that an arrow sweeps, or if it wasn't watched, as much as its bob could.
+    Rect sweep(const Sprite& arrow, const Spotlight& spotlight) const {
+        if (const auto seen = sweeps_.find(&arrow); seen != sweeps_.end()) return seen->second;
+        const Rect box = inSpotlight(spotlight, drawnBox(arrow));
+        return {box.x, box.y - ArrowBob, box.width, box.height + 2 * ArrowBob};
+    }
+
+    static std::vector<const Sprite*> arrowsOf(const Spotlight& spotlight) {
+        std::vector<const Sprite*> arrows;
+        for (const auto& child : spotlight.children()) {
+            const auto* arrow = dynamic_cast<const Sprite*>(child.get());
+            if (arrow && arrow->picture() == Arrow && arrow->isShown()) arrows.push_back(arrow);
+        }
+        return arrows;
+    }
+
+private:
+    const Sprite* bubble_ = nullptr;
+    std::map<const Sprite*, Rect> sweeps_;
+};
+
+ArrowSweeps arrowSweeps;
+
+/// The parts of the rule that a caption may be excused from where its screen leaves no room to meet them.
+enum class Part {
+    ArrowBetween,  ///< from the bubble's rim to the target's edge
+    ArrowClear,    ///< of buttons, words and holes
+    BubbleClear,   ///< of words and bars
+    Placement,     ///< across the screen, as the script places it
+    HintClear,     ///< of buttons, words, bars and frames
+};
+
+/// A caption that can't meet a part of the rule on these shapes of screen (all if none are named), and why. What a
+/// caption speaks of, its target and its arrow are never excused.
+struct Excuse {
+    int caption;
+    Part part;
+    std::string_view shapes;
+    std::string_view why;
+};
+
+/// A caption drawn as a picture has no number.
+constexpr int Pictured = 0;
+
+constexpr std::string_view CrowdedMap =
+    "the level map's markers stand closer together than an arrow is long, and the lowest row touches the bottom bar";
+constexpr std::string_view CrowdedUpgrades =
+    "the upgrade page's rows of words stand nearer to each other than an arrow is long, and fill the page";
+constexpr std::string_view CrowdedTeam =
+    "the level-start dialog's rows of guards and their figures fill the dialog round the spotlighted one";
+constexpr std::string_view CrowdedCities =
+    "the city card's buttons and figures stand nearer to the target than an arrow is long";
+constexpr std::string_view CrowdedGuards =
+    "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
+constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
+
+// clang-format off
+constexpr auto TheExcused = std::to_array<Excuse>({
+    {caption::TapLevelOne, Part::ArrowClear, "", CrowdedMap},
+    {Pictured, Part::ArrowClear, "", CrowdedCities},
+    {Pictured, Part::BubbleClear, "phone", CrowdedCities},
+    {caption::VisitYourCity, Part::ArrowClear, "", CrowdedMap},
+    {caption::FirstCity, Part::ArrowClear, "", CrowdedCities},
+    {caption::CitiesPay, Part::ArrowClear, "", CrowdedCities},
+    {caption::Cooldown, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::CityProsperity, Part::ArrowBetween, "phone tablet", CrowdedCities},
+    {caption::CityProsperity, Part::ArrowClear, "", CrowdedCities},
+    {caption::RaisingProsperity, Part::ArrowBetween, "phone tablet", CrowdedCities},
+    {caption::RaisingProsperity, Part::ArrowClear, "", CrowdedCities},
+    {caption::WinningGoodwill, Part::ArrowClear, "", CrowdedCities},
+    {caption::TapPlay, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::FiguresRose, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::NewGuards, Part::ArrowClear, "tall", CrowdedGuards},
+    {caption::NewGuards, Part::HintClear, "tablet", CrowdedGuards},
+    {caption::GuardsValue, Part::ArrowBetween, "", CrowdedGuards},
+    {caption::GuardsValue, Part::ArrowClear, "tall", CrowdedGuards},
+    {caption::GuardsValue, Part::HintClear, "tablet", CrowdedGuards},
+    {caption::DismissOne, Part::ArrowBetween, "", CrowdedGuards},
+    {caption::DismissOne, Part::ArrowClear, "", CrowdedGuards},
+    {caption::ValueGrows, Part::ArrowBetween, "", CrowdedGuards},
+    {caption::ValueGrows, Part::ArrowClear, "tall", CrowdedGuards},
+    {caption::PromoteOne, Part::ArrowBetween, "", CrowdedGuards},
+    {caption::StationYourGuard, Part::ArrowBetween, "", CrowdedCities},
+    {caption::StationYourGuard, Part::ArrowClear, "", CrowdedCities},
+    {caption::ChooseThePromoted, Part::BubbleClear, "", CrowdedGuards},
+    {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
+    {caption::OnDuty, Part::Placement, "tablet", Unlooked},
+    {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::GetThatUpgrade, Part::ArrowClear, "", CrowdedMap},
+    {caption::UpgradeCosts, Part::ArrowBetween, "", CrowdedUpgrades},
+    {caption::UpgradeCosts, Part::ArrowClear, "", CrowdedUpgrades},
+    {caption::TakeIt, Part::ArrowBetween, "", CrowdedUpgrades},
+    {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
+    {caption::TurnThePage, Part::Placement, "tall", Unlooked},
+    {caption::GoExploring, Part::ArrowClear, "", CrowdedMap},
+    {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
+    {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::SecondCity, Part::ArrowClear, "tall", CrowdedMap},
+    {caption::GuardsSkill, Part::BubbleClear, "phone tall", CrowdedTeam},
+    {caption::GuardComesAlong, Part::BubbleClear, "", CrowdedTeam},
+    {caption::SwapGuards, Part::ArrowBetween, "", CrowdedTeam},
+    {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
+    {caption::NewGuardWaits, Part::ArrowClear, "", CrowdedMap},
+    {caption::NewGuardWaits, Part::BubbleClear, "phone tablet", CrowdedMap},
+    {caption::GiftGuard, Part::ArrowClear, "tall", CrowdedGuards},
+    {caption::OpenSkills, Part::ArrowClear, "", CrowdedGuards},
+    {caption::TapAllSkills, Part::ArrowClear, "tall", CrowdedGuards},
+    {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedGuards},
+    {caption::SkillsAtWork, Part::BubbleClear, "", CrowdedGuards},
+    {caption::SkillsAtWork, Part::HintClear, "", CrowdedGuards},
+    {caption::AnEntry, Part::BubbleClear, "phone tall", CrowdedGuards},
+    {caption::AnEntry, Part::HintClear, "", CrowdedGuards},
+    {caption::SkillGrades, Part::BubbleClear, "phone tall", CrowdedGuards},
+    {caption::SkillGrades, Part::HintClear, "", CrowdedGuards},
+    {caption::TapClose, Part::ArrowBetween, "phone tablet", CrowdedGuards},
+    {caption::TapClose, Part::ArrowClear, "phone tablet", CrowdedGuards},
+    {caption::TapClose, Part::BubbleClear, "phone tall", CrowdedGuards},
+    {caption::RerollPrice, Part::ArrowBetween, "", CrowdedGuards},
+    {caption::RerollPrice, Part::ArrowClear, "phone", CrowdedGuards},
+    {caption::RerollPrice, Part::BubbleClear, "", CrowdedGuards},
+    {caption::RerollPrice, Part::HintClear, "phone tall", CrowdedGuards},
+    {caption::SkillLock, Part::BubbleClear, "", CrowdedGuards},
+    {caption::LocksCost, Part::BubbleClear, "", CrowdedGuards},
+    {caption::FirstDraw, Part::HintClear, "tablet", CrowdedGuards},
+    {caption::SecondDraw, Part::HintClear, "tablet", CrowdedGuards},
+    {caption::Farewell, Part::HintClear, "tablet", CrowdedGuards},
+    {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
+    {caption::TryTheNewHammer, Part::ArrowClear, "", CrowdedMap},
+    {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
+    {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
+    {caption::TapStart, Part::ArrowClear, "tall", CrowdedTeam},
+    {caption::TapStart, Part::BubbleClear, "phone", CrowdedTeam},
+});
+// clang-format on
+
+/// Keeps count of the excuses that a shape of screen needed: one that it didn't need is out of date.
+class Excuses {
+public:
+    void beginShape(std::string_view shape) { shape_ = shape, used_.clear(); }
+
+    /// Whether the caption is excused from the part, which it fails to meet.
+    bool excuse(const Spotlight& spotlight, Part part) {
+        for (const Excuse& excuse : TheExcused) {
+            if (excuse.caption == spotlight.caption() && excuse.part == part && holdsHere(excuse)) {
+                used_.insert(&excuse);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void expectAllNeeded() const {
+        for (const Excuse& excuse : TheExcused) {
+            EXPECT_TRUE(!holdsHere(excuse) || used_.contains(&excuse))
+                << "caption " << excuse.caption << " needs no excuse from part " << static_cast<int>(excuse.part);
+        }
+    }
+
+private:
+    bool holdsHere(const Excuse& excuse) const {
+        return excuse.shapes.empty() || excuse.shapes.find(shape_) != std::string_view::npos;
+    }
+
+    std::string_view shape_;
+    std::set<const Excuse*> used_;
+};
+
+Excuses excuses;
+
+/// What a check of one part of the rule finds wrong with a step: reported when it ends, unless the caption is excused.
+class Findings {
+public:
+    Findings(const Spotlight& spotlight, Part part) : spotlight_(spotlight), part_(part) {}
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
+    ~Findings() {
+        if (faults_.empty() || excuses.excuse(spotlight_, part_)) return;
+        for (const std::string& fault : faults_) ADD_FAILURE() << fault;
+    }
+
+    /// Notes the fault, told by `parts`, unless what should hold holds.
+    void expect(bool holds, const auto&... parts) {
+        if (holds) return;
+        std::ostringstream fault;
+        (fault << ... << parts);
+        faults_.push_back(fault.str());
+    }
+
+private:
+    const Spotlight& spotlight_;
+    Part part_;
+    std::vector<std::string> faults_;
+};
+
+/// The hole lets the whole target be seen, and neither the bubble nor the hint covers the target or a word of the
+/// panel that it stands in.
+void expectTargetInView(const Spotlight& spotlight) {
     const auto target = spotlight.target();
     const auto spokenOf = spotlight.panel();
     const Node* panel = spokenOf ? spokenOf.get() : spotlight.parent();
-    std::vector<Rect> covers;
-    if (spotlight.bubble()) covers.push_back(spotlight.bubble()->box());
-    for (const auto* hint : picturesOf(TapHint)) covers.push_back(spotlight.holeOver(*hint));
+    std::vector<std::pair<Rect, Part>> covers;
+    if (spotlight.bubble()) covers.emplace_back(spotlight.bubble()->box(), Part::BubbleClear);
+    for (const auto* hint : picturesOf(TapHint)) covers.emplace_back(spotlight.holeOver(*hint), Part::HintClear);
     if (target) {
         const Rect box = spotlight.holeOver(*target).grown(-1);
         for (const Point point :
@@ -133,22 +454,15 @@ void expectWordsInView(const Spotlight& spotlight) {
             EXPECT_FALSE(spotlight.darkens(point))
                 << "the darkness lies on the target at " << point.x << ", " << point.y;
         }
-        for (const Rect& cover : covers) EXPECT_FALSE(cover.overlaps(box)) << "the target lies under the caption";
-    }
-    for (const Rect& cover : covers) {
-        for (const Word& word : wordsWithin(*panel, spotlight)) {
-            EXPECT_FALSE(cover.overlaps(word.box))
-                << "\"" << word.text << "\" " << where(word.box) << " lies under " << where(cover);
+        for (const auto& [cover, part] : covers) {
+            EXPECT_FALSE(cover.overlaps(box)) << "the target lies under the caption";
         }
     }
-    const std::vector<Word> ownersWords = wordsWithin(*spotlight.parent(), spotlight);
-    for (const auto& child : spotlight.children()) {
-        const auto* arrow = dynamic_cast<const Sprite*>(child.get());
-        if (!arrow || arrow->picture() != Arrow || !arrow->isShown()) continue;
-        const Rect reach = inSpotlight(spotlight, arrowReach(*arrow, spotlight));
-        for (const Word& word : ownersWords) {
-            EXPECT_FALSE(reach.overlaps(word.box))
-                << "the arrow " << where(reach) << " lies on \"" << word.text << "\" " << where(word.box);
+    for (const auto& [cover, part] : covers) {
+        Findings findings(spotlight, part);
+        for (const Word& word : wordsWithin(*panel, spotlight)) {
+            findings.expect(!cover.overlaps(word.box), "\"", word.text, "\" ", where(word.box), " lies under ",
+                            where(cover));
         }
     }
 }
@@ -225,10 +539,8 @@ void expectHoleTakesItsTargetsShape(Player& player, const Spotlight& spotlight) 
 
 /// The arrows stay on the screen over the whole of their bob.
 void expectArrowsOnScreen(const Spotlight& spotlight) {
-    for (const auto& child : spotlight.children()) {
-        const auto* arrow = dynamic_cast<const Sprite*>(child.get());
-        if (!arrow || arrow->picture() != Arrow || !arrow->isShown()) continue;
-        const Rect reach = arrowReach(*arrow, spotlight);
+    for (const Sprite* arrow : ArrowSweeps::arrowsOf(spotlight)) {
+        const Rect reach = spotlight.worldTransform().apply(arrowSweeps.sweep(*arrow, spotlight));
         EXPECT_TRUE(isOnScreen(reach)) << "the arrow reaches off the screen: " << where(reach);
     }
 }
@@ -241,13 +553,171 @@ void expectNumbersAtRest() {
     }
 }
 
-/// How much of a node shows: its own opacity, faded by that of each node above it that fades its children.
-double seenOpacity(const Node& node) {
-    double seen = node.opacity() / double(Opaque);
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (above->fadesChildren()) seen *= above->opacity() / double(Opaque);
+/// Each arrow stands between the bubble and a hole, its tip at the hole's edge at the top of its bob, and over its
+/// whole bob it lies on no button, word or hole of the screen but its target's, nor on what the caption speaks of.
+void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure>& figures) {
+    const auto arrows = ArrowSweeps::arrowsOf(spotlight);
+    EXPECT_FALSE(spotlight.pointsWithArrow() && arrows.empty()) << "the arrow is left out";
+    if (!spotlight.bubble()) return;
+    const Rect bubble = spotlight.bubble()->box();
+    for (const Sprite* arrow : arrows) {
+        const Rect sweep = arrowSweeps.sweep(*arrow, spotlight);
+        // The arrow's picture points left; turned, it points up, down or right.
+        const double turn = arrow->rotation() * std::numbers::pi / 180;
+        const Point way(-std::round(std::cos(turn)), std::round(std::sin(turn)));
+        const bool upright = way.x == 0;
+        // Along the way that it points: where its tail, its tip and its middle across stand.
+        const auto along = [&](const Rect& box, bool far) {
+            const double low = upright ? box.y : box.x, high = upright ? box.top() : box.right();
+            return (way.x + way.y > 0) == far ? high : low;
+        };
+        const double tail = along(sweep, false), tip = along(sweep, true);
+        const double across = upright ? sweep.centre().x : sweep.centre().y;
+        const auto spans = [&](const Rect& box, double at) {
+            return upright ? at >= box.x && at <= box.right() : at >= box.y && at <= box.top();
+        };
+        const auto aimed = std::ranges::find_if(spotlight.holes(), [&](const Rect& hole) {
+            return spans(hole, across) && (along(hole, false) - tail) * (way.x + way.y) >= 0;
+        });
+        {
+            Findings between(spotlight, Part::ArrowBetween);
+            const Rect rim = bubble.grown(1);
+            between.expect(spans(rim, across) &&
+                               (upright ? tail >= rim.y && tail <= rim.top() : tail >= rim.x && tail <= rim.right()),
+                           "the arrow ", where(sweep), " stands apart from its bubble ", where(bubble));
+            between.expect(aimed != spotlight.holes().end(), "the arrow ", where(sweep), " points at no hole");
+            const double edge = aimed == spotlight.holes().end() ? tip : along(*aimed, false);
+            between.expect(std::abs(tip - edge) <= ArrowOverlap + 1, "the arrow's tip ", tip,
+                           " stops short of its target's edge ", edge, ", or reaches into it");
+        }
+        for (const Rect& named : spotlight.named()) {
+            EXPECT_FALSE(sweep.overlaps(named))
+                << "the arrow " << where(sweep) << " lies on " << where(named) << ", of which the caption speaks";
+        }
+        Findings clear(spotlight, Part::ArrowClear);
+        for (const Label* words : findAll<Label>()) {
+            if (!words->isWithin(*spotlight.bubble())) continue;
+            clear.expect(!sweep.overlaps(inSpotlight(spotlight, words->worldBox())), "the arrow ", where(sweep),
+                         " lies on its own caption's words");
+        }
+        // What lies on the bubble lies on nothing else.
+        Rect seen = sweep;
+        if (seen.overlaps(bubble)) {
+            if (way.y > 0) seen.y = std::max(seen.y, bubble.top()), seen.height = sweep.top() - seen.y;
+            if (way.y < 0) seen.height = std::min(sweep.top(), bubble.y) - seen.y;
+            if (way.x > 0) seen.x = std::max(seen.x, bubble.right()), seen.width = sweep.right() - seen.x;
+            if (way.x < 0) seen.width = std::min(sweep.right(), bubble.x) - seen.x;
+        }
+        // A card that is a button is no button to point at: the arrow may cross it, but not its words and buttons.
+        const double length = upright ? sweep.height : sweep.width;
+        const auto isCard = [&](const Figure& figure) {
+            return isButton(figure) && std::min(figure.box.width, figure.box.height) >= CardSize * length;
+        };
+        for (const Figure& figure : figures) {
+            if (isOfTarget(figure, spotlight) || isCard(figure)) continue;
+            clear.expect(!seen.overlaps(figure.box), "the arrow ", where(seen), " lies on ", figure.what, " ",
+                         where(figure.box));
+        }
+        for (const Rect& hole : spotlight.holes()) {
+            if (aimed != spotlight.holes().end() && &hole == &*aimed) continue;
+            clear.expect(!seen.overlaps(hole), "the arrow ", where(seen), " crosses the hole ", where(hole));
+        }
     }
-    return seen;
+}
+
+/// The bubble lies on no word of the screen, on neither bar, nor on what the caption speaks of; and it stands where
+/// the script places it across the screen unless it would cover something there.
+void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words) {
+    if (!spotlight.bubble()) return;
+    std::erase_if(words, isButton);
+    const Rect bubble = spotlight.bubble()->box();
+    const std::vector<Rect> bars = barsOnScreen(spotlight);
+    // What the screen keeps in view beside its words: a gauge, the fires' marks.
+    const std::vector<Rect> kept = spotlight.parent() ? spotlight.keptInView(*spotlight.parent()) : std::vector<Rect>();
+    const auto covers = [&](const Rect& box) {
+        const auto isUnder = [&](const Rect& other) { return box.overlaps(other); };
+        return !isOnScreen(spotlight.worldTransform().apply(box)) || std::ranges::any_of(spotlight.holes(), isUnder) ||
+               std::ranges::any_of(spotlight.named(), isUnder) || std::ranges::any_of(bars, isUnder) ||
+               std::ranges::any_of(words, isUnder, &Figure::box) || std::ranges::any_of(kept, isUnder);
+    };
+    for (const Rect& named : spotlight.named()) {
+        EXPECT_FALSE(bubble.overlaps(named))
+            << "the bubble " << where(bubble) << " lies on " << where(named) << ", of which the caption speaks";
+    }
+    {
+        Findings clear(spotlight, Part::BubbleClear);
+        for (const Figure& word : words) {
+            clear.expect(!bubble.overlaps(word.box), "the bubble ", where(bubble), " lies on ", word.what, " ",
+                         where(word.box));
+        }
+        for (const Rect& bar : bars)
+            clear.expect(!bubble.overlaps(bar), "the bubble ", where(bubble), " lies on a bar");
+    }
+    const double edges = EdgeGap + bubble.width / 2;
+    const Rect aim = aimOf(spotlight);
+    const std::map<Placement, double> middles{
+        {Placement::LeftEdge, screen.left + edges},
+        {Placement::AtHole, std::clamp(aim.centre().x, screen.left + edges, screen.right - edges)},
+        {Placement::RightEdge, screen.right - edges},
+        {Placement::Centre, screen.centre.x}};
+    Rect wanted = bubble;
+    wanted.x = middles.at(spotlight.placement()) - bubble.width / 2;
+    // An arrow stands on the bubble only as far in as its half width and the rim.
+    const auto arrows = ArrowSweeps::arrowsOf(spotlight);
+    const double inset = arrows.empty() ? 0 : arrowSweeps.sweep(*arrows.front(), spotlight).width / 2 + BubbleRim;
+    const bool reachesAim = wanted.right() - inset > aim.x && wanted.x + inset < aim.right();
+    if (std::abs(wanted.x - bubble.x) > 1) {
+        // The bubble may also move for its arrow, which couldn't stand on it there, or would lie on something.
+        bool arrowMoved = false;
+        if (!arrows.empty() && std::abs(std::sin(arrows.front()->rotation() * std::numbers::pi / 180)) < 0.5) {
+            arrowMoved = true;  // It stands beside the hole, where the arrow points across.
+        } else if (!arrows.empty()) {
+            const Rect sweep = arrowSweeps.sweep(*arrows.front(), spotlight);
+            Rect there = sweep;
+            there.x = std::clamp(aim.centre().x, wanted.x, wanted.right()) - sweep.width / 2;
+            arrowMoved = sweep.centre().x < wanted.x || sweep.centre().x > wanted.right() ||
+                         std::ranges::any_of(words, [&](const Figure& word) { return there.overlaps(word.box); }) ||
+                         std::ranges::any_of(figuresOnScreen(spotlight), [&](const Figure& figure) {
+                             return !isOfTarget(figure, spotlight) && there.overlaps(figure.box);
+                         });
+        }
+        Findings(spotlight, Part::Placement)
+            .expect(covers(wanted) || (spotlight.pointsWithArrow() && (!reachesAim || arrowMoved)), "the bubble ",
+                    where(bubble), " left its place ", where(wanted), " for no reason");
+    }
+}
+
+/// The tap-to-continue hint lies on no button or word of the screen, on nothing that the caption speaks of, and
+/// across no edge of a dialog or a bar.
+void expectHintLiesClear(const Spotlight& spotlight, const std::vector<Figure>& figures) {
+    for (const Sprite* hint : picturesOf(TapHint)) {
+        const Rect box = spotlight.holeOver(*hint);
+        for (const Rect& named : spotlight.named()) {
+            EXPECT_FALSE(box.overlaps(named))
+                << "the hint " << where(box) << " lies on " << where(named) << ", of which the caption speaks";
+        }
+        Findings clear(spotlight, Part::HintClear);
+        for (const Rect& bar : barsOnScreen(spotlight)) {
+            clear.expect(!box.overlaps(bar), "the hint ", where(box), " lies on a bar");
+        }
+        for (const Figure& figure : figures) {
+            if (isButton(figure) && isBig(figure.box, box.size())) continue;
+            clear.expect(!box.overlaps(figure.box), "the hint ", where(box), " lies on ", figure.what, " ",
+                         where(figure.box));
+        }
+        for (const Rect& frame : framesOnScreen(spotlight, box.size())) {
+            clear.expect(!liesAcrossEdge(box, frame), "the hint ", where(box), " lies on the frame ", where(frame));
+        }
+    }
+}
+
+/// Every part of the step points truly and leaves in view what it must.
+void expectWordsInView(const Spotlight& spotlight) {
+    expectTargetInView(spotlight);
+    const std::vector<Figure> figures = figuresOnScreen(spotlight);
+    expectArrowsPointTruly(spotlight, figures);
+    expectBubbleLiesClear(spotlight, figures);
+    expectHintLiesClear(spotlight, figures);
 }
 
 /// Watches, frame by frame, what lies under a caption's bubble while it is read, for shows that end there: a banner
@@ -344,13 +814,17 @@ class EveryCaption : public Tutorial, public testing::WithParamInterface<Shape> 
 protected:
     EveryCaption() : Tutorial(GetParam().width, GetParam().height) {
         if (GetParam().width != PhoneWidth) shape_ = GetParam().name + std::string("-");
+        excuses.beginShape(GetParam().name);
     }
 };
 
 TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     newcomer.onSpotlight = [this](const Spotlight& spotlight) { inspect(spotlight); };
     ShowsUnderCaption shows;
-    newcomer.whileReading = [&](const Spotlight& spotlight) { shows.watch(spotlight); };
+    newcomer.whileReading = [&](const Spotlight& spotlight) {
+        shows.watch(spotlight);
+        arrowSweeps.watch(spotlight);
+    };
     newcomer.whileTracing = [](const Node& hand) {
         EXPECT_TRUE(isOnScreen(drawnBox(hand))) << "the hint hand reaches off the screen: " << where(drawnBox(hand));
     };
@@ -368,6 +842,7 @@ TEST_P(EveryCaption, LeadsFromTheFirstStartToItsEnd) {
     expectMoneyAgrees();
     const auto captions = Dictionary::load(player.machine.assetFolder / texts::Captions);
     for (const auto& [key, wording] : captions.entries()) EXPECT_TRUE(captionsSeen.contains(key)) << wording;
+    excuses.expectAllNeeded();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryCaption, everyShape(), nameOf);

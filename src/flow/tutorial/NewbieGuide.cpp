@@ -213,6 +213,7 @@ std::vector<const Node*> NewbieGuide::spotsOf(const SubStep& step) const {
     switch (step.spot) {
         case Spot::MovesPanel: return ifShown(shownChild(&host_, playTag::MovesPanel));
         case Spot::WaterGauge: return ifShown(shownChild(&host_, playTag::WaterGauge));
+        case Spot::OilGauge: return ifShown(shownChild(&host_, playTag::OilGauge));
         case Spot::HammerButton: return propSpots(board::Prop::Hammer);
         case Spot::ColourChangeButton: return propSpots(board::Prop::ColourChange);
         case Spot::PickerItem: return ifShown(pickerItemFor(step));
@@ -234,10 +235,22 @@ Ref<Node> NewbieGuide::pickerItemFor(const SubStep& step) const {
     return shownChild(delegate_.getPropMenu(), playTag::colourItem(colourAsked(delegate_.level(), *pick)));
 }
 
+/// The areas of what the sub-step's caption speaks of beyond its holes.
+std::vector<Rect> NewbieGuide::namedBy(const SubStep& step) const {
+    std::vector<Rect> areas;
+    for (const Rect& cells : step.named.cells) areas.push_back(grid_.area(cells));
+    for (const Spot spot : step.named.spots) {
+        const std::vector<Rect> spotted = holesOf({.spot = spot});
+        areas.insert(areas.end(), spotted.begin(), spotted.end());
+    }
+    return areas;
+}
+
 /// A hole over a node takes its shape; the board's cells are square.
 void NewbieGuide::illuminate(const std::vector<Rect>& holes, Caption caption, const std::vector<const Node*>& spots) {
     Spotlight& spotlight = host_.spotlight();
     caption.scale = scale_ / screen.artScale;
+    caption.namedAreas = namedBy(current());
     for (const Node* figure : delegate_.figures()) spotlight.spare(*figure);
     const auto moreHoles = std::span(holes).subspan(1);
     if (spots.size() > 1) {

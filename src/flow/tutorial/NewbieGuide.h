@@ -59,6 +59,7 @@ private:
     std::vector<Rect> holesOf(const script::SubStep& step) const;
     std::vector<const Node*> spotsOf(const script::SubStep& step) const;
     std::vector<const Node*> propSpots(board::Prop prop) const;
+    std::vector<Rect> namedBy(const script::SubStep& step) const;
     /// The colour picker's item that the sub-step asks for, if it shows.
     Ref<Node> pickerItemFor(const script::SubStep& step) const;
     void illuminate(const std::vector<Rect>& holes, Caption caption, const std::vector<const Node*>& spots);

@@ -10,6 +10,7 @@ namespace playTag {
 // Children of the play screen.
 inline constexpr int MovesPanel = 9262;
 inline constexpr int WaterGauge = 5102000;
+inline constexpr int OilGauge = 5102001;
 // Children of its button menu.
 inline constexpr int HammerButton = 3046;
 inline constexpr int ColourChangeButton = 3047;

@@ -52,7 +52,13 @@ struct Pick {
 };
 
 /// What a sub-step points at, if not at cells.
-enum class Spot { Cells, MovesPanel, WaterGauge, HammerButton, ColourChangeButton, PickerItem, DropTarget };
+enum class Spot { Cells, MovesPanel, WaterGauge, OilGauge, HammerButton, ColourChangeButton, PickerItem, DropTarget };
+
+/// What a caption speaks of beyond its holes, which neither it, its arrow nor the hint may cover.
+struct Named {
+    std::vector<Rect> cells;  ///< column, row, width, height; houses stand below row 0
+    std::vector<Spot> spots;
+};
 
 /// What a sub-step waits for before it shows, if not only for time to pass.
 enum class Cue { None, GaugeFull, DropLeaves };
@@ -68,6 +74,7 @@ struct SubStep {
     /// In cells: column, row, width, height. The caption points at the first.
     std::vector<Rect> holes;
     bool arrowAtEachHole = false;
+    Named named{};
     std::variant<Tap, Chain, Arm, Aim, Pick> answer;
 };
 

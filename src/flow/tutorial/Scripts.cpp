@@ -8,6 +8,9 @@ namespace {
 using board::Prop;
 using namespace caption;
 
+/// Where the houses' fire numbers begin, in rows of the board.
+constexpr double HouseRow = -1.2;
+
 // clang-format off
 
 /// Water, fire, and the first chain.
@@ -83,7 +86,8 @@ const Script rawRecruit8{.level = 8, .shown = Shown::OnRetry, .subSteps = {
 /// Water runs through water.
 const Script rawRecruit9{.level = 9, .subSteps = {
     {.holes = {{2, 6, 4, 1}}, .answer = Chain{{2, 6}, {{0.8s, {5, 6}}}}},
-    {.after = 1.5s, .freeze = Freeze::BoardAndSound, .caption = {WaterPassesWater}, .holes = {{5, 4, 1, 2.2}}},
+    {.after = 1.5s, .freeze = Freeze::BoardAndSound, .caption = {WaterPassesWater}, .holes = {{5, 4, 1, 2.2}},
+     .named = {{{5, HouseRow, 1, 4 - HouseRow}}}},
     {.holes = {{5, 3, 1, 3}}, .answer = Chain{{5, 5}, {{0.8s, {5, 3}}}}},
     {.after = 1s, .holes = {{3, 2, 3, 1}, {5, 1, 1, 1}}, .answer = Chain{{5, 1}, {{0.3s, {5, 2}}, {0.6s, {3, 2}}}}},
 }};
@@ -153,9 +157,10 @@ const Script rawRecruit20{.level = 20, .shown = Shown::AtItsStep,
      .answer = Chain{{4, 5}, {{0.7s, {7, 5}}, {0.7s, {7, 2}}, {0.4s, {4, 2}}}}},
     {.after = 2.4s, .caption = {ColourChangeEarned}, .spot = Spot::ColourChangeButton, .answer = Tap{150}},
     {.caption = {TapColourChange}, .spot = Spot::ColourChangeButton, .answer = Arm{Prop::ColourChange}},
-    {.caption = Caption::above(MatchThisBarrel), .holes = {{3, 5, 1, 1}}, .answer = Aim{{3, 5}}},
+    {.caption = Caption::above(MatchThisBarrel), .holes = {{3, 5, 1, 1}}, .named = {{{3, 3, 1, 2}}},
+     .answer = Aim{{3, 5}}},
     {.after = 0.4s, .caption = {.number = MatchThisBarrel, .side = Caption::Above, .placement = Placement::LeftEdge},
-     .spot = Spot::PickerItem, .answer = Pick{{3, 4}}},
+     .spot = Spot::PickerItem, .named = {{{3, 3, 1, 3}}}, .answer = Pick{{3, 4}}},
     {.holes = {{3, 3, 1, 3}}, .answer = Chain{.start = {3, 5}, .legs = {{1.2s, {3, 3}}}, .fenced = false}},
 }};
 
@@ -167,7 +172,7 @@ const Script rawRecruit22{.level = 22, .shown = Shown::AtItsStep,
 /// Oil.
 const Script rawRecruit26{.level = 26, .shown = Shown::AtItsStep, .advance = {{step::OilLesson, step::BeforeExploring}},
                           .freePlayFollows = true, .subSteps = {
-    {.caption = Caption::above(ThisIsOil), .holes = {{2, 1, 2, 1}}},
+    {.caption = Caption::above(ThisIsOil), .holes = {{2, 1, 2, 1}}, .named = {.spots = {Spot::OilGauge}}},
     {.holes = {{3, 1, 3, 1}}, .answer = Chain{.start = {5, 1}, .legs = {{0.7s, {3, 1}}}, .bursts = false}},
     {.after = 0.1s, .freeze = Freeze::Board, .caption = Caption::above(OilIsFalling), .holes = {{3, -1.2, 1, 3.2}}},
     {.caption = Caption::above(OilFeedsFire), .holes = {{3, -1.2, 1, 3.2}}},
