@@ -299,6 +299,8 @@ constexpr std::string_view CrowdedCities =
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
 constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
+constexpr std::string_view ArrowOffTheEdge =
+    "at the script's place the bubble could hold its arrow only over the target's very edge, so it moves nearer";
 
 // clang-format off
 constexpr auto TheExcused = std::to_array<Excuse>({
@@ -337,7 +339,7 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::UpgradeCosts, Part::ArrowClear, "", CrowdedUpgrades},
     {caption::TakeIt, Part::ArrowBetween, "", CrowdedUpgrades},
     {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
-    {caption::TurnThePage, Part::Placement, "tall", Unlooked},
+    {caption::TurnThePage, Part::Placement, "tall", ArrowOffTheEdge},
     {caption::GoExploring, Part::ArrowClear, "", CrowdedMap},
     {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
     {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
@@ -347,7 +349,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::SwapGuards, Part::ArrowBetween, "", CrowdedTeam},
     {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
     {caption::NewGuardWaits, Part::ArrowClear, "", CrowdedMap},
-    {caption::NewGuardWaits, Part::BubbleClear, "phone tablet", CrowdedMap},
     {caption::GiftGuard, Part::ArrowClear, "tall", CrowdedGuards},
     {caption::OpenSkills, Part::ArrowClear, "", CrowdedGuards},
     {caption::TapAllSkills, Part::ArrowClear, "tall", CrowdedGuards},

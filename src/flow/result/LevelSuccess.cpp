@@ -16,6 +16,8 @@ constexpr int FirstNoticeLevel = 4;
 constexpr int FirstOfferLevel = 14;
 /// The stars and the medal fly in front of the buttons.
 constexpr int ScoreZ = 9999;
+/// Under Back there is room for a small bubble only, and the play screen's guard shows its name beside it.
+constexpr double BackCaptionScale = 0.9;
 
 using lesson::Excursion;
 using lesson::Excursions;
@@ -101,7 +103,7 @@ void LevelSuccess::pointAtNext() {
 void LevelSuccess::pointAtBack(int caption) {
     next_->setEnabled(false);
     spotlight().spare(score_->rows());
-    spotlight().showTargetx(*back_, caption);
+    spotlight().showTarget(*back_, {.number = caption, .side = Caption::Above, .scale = BackCaptionScale});
 }
 
 }  // namespace game
