@@ -67,10 +67,6 @@ double cornerOf(const Rect& box, bool right, bool upper, const std::vector<Drawn
     return half;
 }
 
-}  // namespace
-
-namespace {
-
 Corners cornersAlong(const Rect& box, const std::vector<Drawn>& pictures) {
     return {cornerOf(box, false, true, pictures), cornerOf(box, true, true, pictures),
             cornerOf(box, false, false, pictures), cornerOf(box, true, false, pictures)};

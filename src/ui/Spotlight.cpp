@@ -312,12 +312,11 @@ std::vector<Spotlight::Layout> Spotlight::layouts(const Rect& hole, const Captio
             const double tailIn = side == Caption::Below ? box.top() - arrowAt : arrowAt - box.y;
             const bool tailOnBubble = tailIn >= 0 && tailIn <= TailInBubble;
             const std::vector<double> across = arrowAcross(hole, box);
-            if (across.empty() || !tailOnBubble || !caption.arrow) {
+            if (!caption.arrow || !tailOnBubble || across.empty()) {
                 found.push_back({side, size, box, {hole.centre().x, arrowAt}, false, {}});
+                continue;
             }
-            for (const double x : tailOnBubble&& caption.arrow ? across : std::vector<double>()) {
-                found.push_back({side, size, box, {x, arrowAt}, true, {}});
-            }
+            for (const double x : across) found.push_back({side, size, box, {x, arrowAt}, true, {}});
         }
     };
     for (const bool further : {false, true}) {
@@ -357,16 +356,22 @@ void Spotlight::addBeside(const Rect& hole, double size, Size shown, double gap,
 }
 
 /// The first layout that covers nothing; else the one that covers least.
-Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption, Size bubble) const {
-    const std::vector<Rect> words = wordsInView();
-    const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
-    // The arrow may lie on the card or the panel that holds its target.
+/// What an arrow to this hole may not lie on: the buttons and words in view, but the card or the panel that holds its
+/// target.
+std::vector<Rect> Spotlight::inTheArrowsWay(const Rect& hole, const std::vector<Rect>& words) const {
     std::vector<Rect> figures = buttonsInView();
     const double cardSize = CardSize * (sizeOf(Arrow).width + ArrowBob);
     std::erase_if(figures, [&](const Rect& button) {
         return liesWithin(hole, button.grown(1)) || (button.width >= cardSize && button.height >= cardSize);
     });
     figures.insert(figures.end(), words.begin(), words.end());
+    return figures;
+}
+
+Spotlight::Layout Spotlight::bestLayout(const Rect& hole, const Caption& caption, Size bubble) const {
+    const std::vector<Rect> words = wordsInView();
+    const std::vector<Rect> spokenOf = panel() ? keptInView(*panel()) : words;
+    const std::vector<Rect> figures = inTheArrowsWay(hole, words);
     const std::vector<Rect> named = this->named();
     std::vector<Rect> never = keptClear();
     never.insert(never.end(), holes().begin(), holes().end());

@@ -124,6 +124,7 @@ private:
     struct Layout;
     std::vector<Layout> layouts(const Rect& hole, const Caption& caption, Size bubble) const;
     Layout bestLayout(const Rect& hole, const Caption& caption, Size bubble) const;
+    std::vector<Rect> inTheArrowsWay(const Rect& hole, const std::vector<Rect>& words) const;
     std::vector<Rect> shownBoxes(const std::vector<std::weak_ptr<const Node>>& nodes) const;
     std::vector<Rect> framesInView() const;
     template <class Collect>
