@@ -89,25 +89,24 @@ void FrameCache::addAtlas(std::string_view propertyList, std::string_view archiv
     const auto file = assetPath(propertyList);
     const Dictionary atlas = Dictionary::load(file);
     const auto texture = textureCache().archive(archive);
-    for (const auto& [key, numbers] : atlas.entries()) {
-        if (!key.starts_with(FramePrefix)) continue;
-        const std::string name = key.substr(FramePrefix.size());
-        auto frame = parseFrame(name, numbers, file);
+    for (SpriteFrame& frame : addShapes(atlas, texture, file)) {
         frame.texture = texture;
+        const std::string name = frame.name;
         frames_[name] = std::make_shared<SpriteFrame>(std::move(frame));
     }
-    addShapes(atlas, texture, file);
     shapesRead_.emplace(archive);
 }
 
-void FrameCache::addShapes(const Dictionary& atlas, const std::shared_ptr<const Texture>& texture,
-                           const std::filesystem::path& file) {
+std::vector<SpriteFrame> FrameCache::addShapes(const Dictionary& atlas, const std::shared_ptr<const Texture>& texture,
+                                               const std::filesystem::path& file) {
+    std::vector<SpriteFrame> frames;
     for (const auto& [key, numbers] : atlas.entries()) {
         if (!key.starts_with(FramePrefix)) continue;
-        const SpriteFrame frame = parseFrame(key.substr(FramePrefix.size()), numbers, file);
+        const SpriteFrame& frame = frames.emplace_back(parseFrame(key.substr(FramePrefix.size()), numbers, file));
         const Rect& rect = frame.rect;
         shapesByPlace_[{texture.get(), rect.x, rect.y, rect.width, rect.height}] = {frame.inked, frame.corners};
     }
+    return frames;
 }
 
 Frame FrameCache::get(std::string_view name) const {

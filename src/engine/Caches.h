@@ -8,10 +8,8 @@
 #include "engine/TextureArchive.h"
 
 namespace engine {
-class Dictionary;
-}
 
-namespace engine {
+class Dictionary;
 
 /// A picture: a rectangle of a texture.
 struct SpriteFrame {
@@ -66,8 +64,9 @@ public:
 private:
     using Place = std::tuple<const Texture*, double, double, double, double>;
 
-    void addShapes(const Dictionary& atlas, const std::shared_ptr<const Texture>& texture,
-                   const std::filesystem::path& file);
+    /// Notes the shape of each frame of the list by its place in the texture, and answers with the frames.
+    std::vector<SpriteFrame> addShapes(const Dictionary& atlas, const std::shared_ptr<const Texture>& texture,
+                                       const std::filesystem::path& file);
 
     ByName<Frame> frames_;
     std::set<std::string, std::less<>> shapesRead_;

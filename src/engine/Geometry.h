@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 
@@ -69,6 +70,10 @@ struct Corners {
     double upperRight = 0;
     double lowerLeft = 0;
     double lowerRight = 0;
+
+    /// A corner rounded by a radius leaves its box's diagonal this many times less than the radius inside the corner:
+    /// 1 / (1 - 1 / sqrt 2). So a corner's radius is read off along its diagonal.
+    static constexpr double RadiusPerDiagonalInset = 1 / (1 - 1 / std::numbers::sqrt2);
 
     static constexpr Corners all(double radius) { return {radius, radius, radius, radius}; }
     constexpr Corners scaled(double factor) const {

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-/// A corner rounded by r leaves its diagonal this much nearer the middle: 1 / (1 - 1 / sqrt 2).
-constexpr double RadiusPerInset = 3.414213562;
 /// How finely a node's corners are looked into.
 constexpr double DiagonalStep = 0.25;
 
@@ -61,7 +59,7 @@ double cornerOf(const Rect& box, bool right, bool upper, const std::vector<Drawn
         const double along = steps * DiagonalStep;
         const Point point(corner.x + inward.x * along, corner.y + inward.y * along);
         if (std::ranges::any_of(pictures, [point](const Drawn& picture) { return picture.covers(point); })) {
-            return std::min(along * RadiusPerInset, half);
+            return std::min(along * Corners::RadiusPerDiagonalInset, half);
         }
     }
     return half;

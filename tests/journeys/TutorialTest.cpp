@@ -531,7 +531,7 @@ void expectHoleTakesItsTargetsShape(Player& player, const Spotlight& spotlight) 
             if (!lit && !spotlight.darkens(point)) lit = along;
             if (!drawn && with.differs(without, spotlight.worldTransform().apply(point))) drawn = along;
         }
-        const double roundest = std::min(box.width, box.height) / 2 * (1 - 1 / std::sqrt(2.0));
+        const double roundest = std::min(box.width, box.height) / 2 / Corners::RadiusPerDiagonalInset;
         EXPECT_NEAR(lit.value_or(INFINITY), std::min(drawn.value_or(INFINITY), roundest), tolerance)
             << "at the corner " << where({corner, {}}) << " of " << where(box)
             << ", the hole begins so far along the diagonal, and the target's picture so far";

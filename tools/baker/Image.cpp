@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Files.h"
+#include "engine/Geometry.h"
 
 namespace baker {
 namespace {
@@ -72,8 +73,7 @@ Rect Image::inked() const {
 }
 
 std::array<double, 4> Image::cornerRadii() const {
-    // A corner rounded by r leaves the diagonal r (1 - 1 / sqrt 2) from the picture's corner.
-    const double perInset = 1 / (1 - 1 / std::sqrt(2.0));
+    const double perInset = engine::Corners::RadiusPerDiagonalInset;
     const int half = std::min(size_.width, size_.height) / 2;
     std::array<double, 4> radii{};
     int corner = 0;
