@@ -17,14 +17,7 @@ constexpr Colour Darkness = black(128);
 constexpr int AboveBubble = 1;
 constexpr double TextScale = 1.2;
 constexpr Size TextMargins(60, 36);
-constexpr double EdgeGap = 5;
-constexpr double ArrowBob = 20;
-/// How far the arrow's tip may reach into its hole at the top of its bob, and its tail into the bubble.
-constexpr double ArrowOverlap = 4;
-constexpr double TailInBubble = 16;
 constexpr double HintMargin = 50;
-/// How far in from a picture's edge its frame is drawn.
-constexpr double FrameWidth = 24;
 /// The sizes that a bubble may shrink to, in turn, to find room; beside the hole, where it is often narrow, a little
 /// more.
 constexpr std::array BubbleSizes{1.0, 0.85, 0.7};
@@ -33,8 +26,13 @@ constexpr std::array BesideSizes{1.0, 0.85, 0.7, 0.6};
 constexpr double FurtherStep = 0.25;
 /// Where else the arrow may stand across the hole, as shares of the way from its middle to its ends.
 constexpr std::array ArrowShifts{0.5, 1.0};
-/// A button this many arrow's lengths wide and high is a card or a panel: an arrow may cross it.
-constexpr double CardSize = 2;
+// For the layout's free functions.
+constexpr double EdgeGap = Spotlight::EdgeGap;
+constexpr double ArrowBob = Spotlight::ArrowBob;
+constexpr double ArrowOverlap = Spotlight::ArrowOverlap;
+constexpr double TailInBubble = Spotlight::TailInBubble;
+constexpr double FrameWidth = Spotlight::FrameWidth;
+constexpr double CardSize = Spotlight::CardSize;
 
 double bubbleMiddle(Placement placement, const Rect& hole, double width) {
     const double leftmost = screen.left + EdgeGap + width / 2;

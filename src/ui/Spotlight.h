@@ -46,6 +46,20 @@ class Spotlight : public Node {
 public:
     static constexpr int Z = 9999999;
 
+    // What the pointing keeps to.
+    /// How far the arrow bobs, back and forth.
+    static constexpr double ArrowBob = 20;
+    /// How far the arrow's tip may reach into its hole at the top of its bob.
+    static constexpr double ArrowOverlap = 4;
+    /// How far in from the bubble's rim the arrow's tail may stand on it.
+    static constexpr double TailInBubble = 16;
+    /// How far a bubble keeps from the screen's edges.
+    static constexpr double EdgeGap = 5;
+    /// How far in from a picture's edge its frame is drawn, at art scale.
+    static constexpr double FrameWidth = 24;
+    /// A button this many arrow's lengths wide and high is a card or a panel: an arrow may cross it.
+    static constexpr double CardSize = 2;
+
     Spotlight();
 
     /// One whole step, in place of the last. The bubble takes the side, the place across and if need be the size at

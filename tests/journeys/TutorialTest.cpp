@@ -51,19 +51,16 @@ void expectNothingHidden(const Spotlight& spotlight) {
     }
 }
 
-/// Half the arrow's bob, up and down, and how far its tip may reach into the hole that it points at.
-constexpr double ArrowBob = 20;
-constexpr double ArrowOverlap = 4;
+// What the pointing keeps to, as the spotlight has it.
+constexpr double ArrowBob = Spotlight::ArrowBob;
+constexpr double ArrowOverlap = Spotlight::ArrowOverlap;
+constexpr double EdgeGap = Spotlight::EdgeGap;
+constexpr double FrameWidth = Spotlight::FrameWidth;
+constexpr double CardSize = Spotlight::CardSize;
+constexpr double BubbleRim = Spotlight::TailInBubble;
 constexpr auto Arrow = "arrow.png";
 constexpr auto TopBarPicture = "data_img_bar_01.png";
 constexpr auto BottomBarPicture = "data_img_bar_02.png";
-/// A bubble keeps this far from the screen's edges, and a frame is drawn this far inside its picture, at art scale.
-constexpr double EdgeGap = 5;
-constexpr double FrameWidth = 24;
-/// A button this many times as wide and high as an arrow's bob is long is a card.
-constexpr double CardSize = 2;
-/// How far in from its edge an arrow's tail may stand on its bubble.
-constexpr double BubbleRim = 16;
 
 /// A box on the screen in the spotlight's coordinates.
 Rect inSpotlight(const Spotlight& spotlight, const Rect& onScreen) {
