@@ -1,6 +1,7 @@
 #include "flow/LevelLayer.h"
 
 #include <array>
+#include <cmath>
 
 #include "flow/LevelLessons.h"
 #include "flow/StartGame.h"
@@ -18,6 +19,9 @@ constexpr int Columns = 3;
 constexpr int Rows = (store::LevelCount + Columns - 1) / Columns;
 constexpr double SideMargin = 20;
 constexpr double RowGap = 40;
+/// While a lesson points on the map, the free room between two rows: the tutorial's arrow, bob and all, fits across
+/// it to point at a level, or down at a button of the bottom bar, over no other level.
+constexpr double ArrowRoom = 116;
 constexpr int RowsAboveCurrent = 3;
 
 /// A tutorial step on the map: while `due`, the spotlight is on a button of the bottom bar; or, while the lesson on the
@@ -82,22 +86,50 @@ void LevelLayer::initScrollMenu() {
 
     const double margin = SideMargin * screen.artScale;
     const double columnWidth = (screen.column.width - 2 * margin) / Columns;
-    const double rowHeight = LevelIcon::size().height * (columnWidth - 20) / LevelIcon::size().width + RowGap;
-    const double contentHeight = rowHeight * (Rows + 0.5);
-    scrollView = add(make<ScrollView>(Axis::Vertical, betweenBars(), Size(screen.right, contentHeight)));
+    rowHeight = LevelIcon::size().height * (columnWidth - 20) / LevelIcon::size().width + RowGap;
+    scrollView = add(make<ScrollView>(Axis::Vertical, betweenBars(), Size(screen.right, 0)));
 
     const auto levelMenu = scrollView->container().add(make<MyMenu>());
     for (const store::Level& level : levels) {
-        const auto [row, column] = std::div(level.id - 1, Columns);
+        const int column = (level.id - 1) % Columns;
         const auto icon = make<LevelIcon>(level, level.id == currentLevel, [this, id = level.id] { tapLevel(id); });
-        const Point place(screen.column.x + margin + (column + 0.5) * columnWidth,
-                          contentHeight - (row + 1) * rowHeight);
+        const Point place(screen.column.x + margin + (column + 0.5) * columnWidth, 0);
         icons_.push_back(levelMenu->add(icon.scale(screen.artScale).at(place)));
     }
+    layRows(rowHeight);
+}
 
-    const int rowsInView = static_cast<int>(scrollView->height() / rowHeight);
+double LevelLayer::iconHeight() const {
+    return LevelIcon::size().height * screen.artScale;
+}
+
+void LevelLayer::layRows(double height) {
+    // The first row keeps its place below the top, and the last has half a row below it.
+    const double aboveFirst = rowHeight - iconHeight();
+    const double contentHeight = aboveFirst + iconHeight() + height * (Rows - 0.5);
+    firstFoot = contentHeight - aboveFirst - iconHeight();
+    scrolledRow = height;
+    scrollView->container().setContentSize({screen.right, contentHeight});
+    for (std::size_t index = 0; index < icons_.size(); ++index) {
+        LevelIcon& icon = *icons_[index];
+        icon.setPosition({icon.x(), firstFoot - static_cast<double>(index / Columns) * height});
+    }
+    const int rowsInView = static_cast<int>(scrollView->height() / height);
     const int firstRow = (currentLevel - 1) / Columns - std::min(RowsAboveCurrent, rowsInView - 1);
-    scrollView->scrollToTop(firstRow * rowHeight);
+    scrollView->scrollToTop(firstRow * height);
+}
+
+void LevelLayer::spreadRows() {
+    layRows(iconHeight() + ArrowRoom);
+}
+
+void LevelLayer::openGapAboveBar() {
+    // The nearest row's foot moves to the top of the gap, and the row below it, medals and all, out of view.
+    const double medalAbove = (icon(1).medal().box().top() - LevelIcon::size().height) * screen.artScale;
+    const double foot = ArrowRoom - std::max(medalAbove, 0.0) - 1;
+    const double offset = scrollView->contentOffset().y;
+    const double rows = std::round((firstFoot + offset - foot) / scrolledRow);
+    scrollView->setContentOffset({0, foot - firstFoot + rows * scrolledRow});
 }
 
 void LevelLayer::tapLevel(int level) {
@@ -105,6 +137,7 @@ void LevelLayer::tapLevel(int level) {
     if (const MapLesson* step = dueLesson(); step && levelOf(*step) == currentLevel) {
         if (level != currentLevel) return;
         spotlight().clear();
+        layRows(rowHeight);
     }
 
     if (level > currentLevel) {
@@ -141,6 +174,10 @@ bool LevelLayer::showTutorialStep() {
     const MapLesson* lesson = dueLesson();
     if (!lesson) return false;
     if (const int level = levelOf(*lesson)) return spotlightLevel(level, lesson->caption);
+    if (isOpen(lesson->screen)) {
+        spreadRows();
+        openGapAboveBar();
+    }
     leadTo(lesson->screen, lesson->caption);
     scrollView->setDeaf(!spotlight().holes().empty());
     return true;
@@ -150,6 +187,7 @@ bool LevelLayer::spotlightLevel(int level, int caption) {
     if (level != currentLevel) return false;
     setBarsEnabled(false);
     scrollView->setTouchEnabled(false);
+    spreadRows();
     // The medal is lit in its own shape, and the icon is round all about.
     const std::array<const Node*, 2> lit{&icon(level), &icon(level).medal()};
     spotlight().showTarget(lit, Caption{caption});

@@ -285,8 +285,6 @@ struct Excuse {
 /// A caption drawn as a picture has no number.
 constexpr int Pictured = 0;
 
-constexpr std::string_view CrowdedMap =
-    "the level map's markers stand closer together than an arrow is long, and the lowest row touches the bottom bar";
 constexpr std::string_view CrowdedUpgrades =
     "the upgrade page's rows of words stand nearer to each other than an arrow is long, and fill the page";
 constexpr std::string_view CrowdedTeam =
@@ -301,10 +299,8 @@ constexpr std::string_view ArrowOffTheEdge =
 
 // clang-format off
 constexpr auto TheExcused = std::to_array<Excuse>({
-    {caption::TapLevelOne, Part::ArrowClear, "", CrowdedMap},
     {Pictured, Part::ArrowClear, "", CrowdedCities},
     {Pictured, Part::BubbleClear, "phone", CrowdedCities},
-    {caption::VisitYourCity, Part::ArrowClear, "", CrowdedMap},
     {caption::FirstCity, Part::ArrowClear, "", CrowdedCities},
     {caption::CitiesPay, Part::ArrowClear, "", CrowdedCities},
     {caption::Cooldown, Part::ArrowClear, "tall", CrowdedCities},
@@ -331,21 +327,18 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
     {caption::OnDuty, Part::Placement, "tablet", Unlooked},
     {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::GetThatUpgrade, Part::ArrowClear, "", CrowdedMap},
     {caption::UpgradeCosts, Part::ArrowBetween, "", CrowdedUpgrades},
     {caption::UpgradeCosts, Part::ArrowClear, "", CrowdedUpgrades},
     {caption::TakeIt, Part::ArrowBetween, "", CrowdedUpgrades},
     {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
     {caption::TurnThePage, Part::Placement, "tall", ArrowOffTheEdge},
-    {caption::GoExploring, Part::ArrowClear, "", CrowdedMap},
     {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
     {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::SecondCity, Part::ArrowClear, "tall", CrowdedMap},
+    {caption::SecondCity, Part::ArrowClear, "tall", CrowdedCities},
     {caption::GuardsSkill, Part::BubbleClear, "phone tall", CrowdedTeam},
     {caption::GuardComesAlong, Part::BubbleClear, "", CrowdedTeam},
     {caption::SwapGuards, Part::ArrowBetween, "", CrowdedTeam},
     {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
-    {caption::NewGuardWaits, Part::ArrowClear, "", CrowdedMap},
     {caption::GiftGuard, Part::ArrowClear, "tall", CrowdedGuards},
     {caption::OpenSkills, Part::ArrowClear, "", CrowdedGuards},
     {caption::TapAllSkills, Part::ArrowClear, "tall", CrowdedGuards},
@@ -369,7 +362,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::SecondDraw, Part::HintClear, "tablet", CrowdedGuards},
     {caption::Farewell, Part::HintClear, "tablet", CrowdedGuards},
     {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
-    {caption::TryTheNewHammer, Part::ArrowClear, "", CrowdedMap},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
     {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
     {caption::TapStart, Part::ArrowClear, "tall", CrowdedTeam},
