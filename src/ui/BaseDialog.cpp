@@ -34,4 +34,11 @@ Draft<MenuItem> BaseDialog::closingButton(ButtonArt art, std::function<void()> o
     });
 }
 
+void BaseDialog::asArrived(const std::function<void()>& layOut) {
+    const Point entering = position();
+    setPosition({});
+    layOut();
+    setPosition(entering);
+}
+
 }  // namespace game

@@ -27,6 +27,8 @@ protected:
 
     /// A button that begins to close the dialog, and then calls `onward`.
     Draft<MenuItem> closingButton(ButtonArt art, std::function<void()> onward);
+    /// Lays out what depends on the screen behind, such as a lesson, as it will lie once the dialog has slid in.
+    void asArrived(const std::function<void()>& layOut);
 
     const Ref<Menu> dialogMenu;
 

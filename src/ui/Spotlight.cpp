@@ -142,13 +142,24 @@ Rect outsideBubble(const Rect& arrow, const Rect& bubble, Caption::Side side) {
     return {arrow.x, arrow.y, bubble.x - arrow.x, arrow.height};
 }
 
-/// The pictures, big beside the hint, whose edges it should not lie on: the frames of dialogs, panels and cards.
-void collectFrames(const Node& node, const Node& except, Size hint, std::vector<Rect>& frames) {
+/// Whether a box is a row beside the hint: as wide as two, and as high as one.
+bool isRow(const Rect& box, Size hint) {
+    return box.width >= 2 * hint.width && box.height >= hint.height;
+}
+
+/// The pictures whose edges the hint should not lie on, those that `counts` beside it: the frames of dialogs, panels
+/// and cards, or of rows too.
+void collectFrames(const Node& node, const Node& except, Size hint, bool (*counts)(const Rect&, Size),
+                   std::vector<Rect>& frames) {
     if (&node == &except || !node.isVisible() || (node.fadesChildren() && isFaded(node))) return;
-    if (dynamic_cast<const Sprite*>(&node) && !isFaded(node) && isBig(node.worldBox(), hint)) {
+    if (dynamic_cast<const Sprite*>(&node) && !isFaded(node) && counts(node.worldBox(), hint)) {
         frames.push_back(node.worldBox());
     }
-    for (const auto& child : node.children()) collectFrames(*child, except, hint, frames);
+    for (const auto& child : node.children()) collectFrames(*child, except, hint, counts, frames);
+}
+
+void collectFrames(const Node& node, const Node& except, Size hint, std::vector<Rect>& frames) {
+    collectFrames(node, except, hint, isBig, frames);
 }
 
 /// Whether a box lies across the edge of a frame, rather than inside or beside it.
@@ -550,16 +561,23 @@ void Spotlight::placeArrow(Point tail, Caption::Side side) {
     arrow->run(repeatForever(sequence(moveBy(0.4s, bob), moveBy(0.4s, Point() - bob))));
 }
 
+/// The big frames of the whole screen, and the rows' frames that show.
 std::vector<Rect> Spotlight::framesInView() const {
+    const Size hint = hint_->box().size();
     std::vector<Rect> frames;
-    collectFrames(rootOf(*this), *this, hint_->box().size(), frames);
+    collectFrames(rootOf(*this), *this, hint, frames);
     for (Rect& frame : frames) frame = ownBox(frame);
+    const std::vector<Rect> rows =
+        seenOnScreen([hint](const Node& node, const Node& except, const Rect&, std::vector<Rect>& found) {
+            collectFrames(node, except, hint, isRow, found);
+        });
+    frames.insert(frames.end(), rows.begin(), rows.end());
     return frames;
 }
 
 /// The places that the hint may have, the wanted first: at the right and `height` above the lower edge; beside the
-/// bubble; then, higher and lower, at the right, the left and the middle.
-std::vector<Point> Spotlight::hintPlaces(double height) const {
+/// bubble; then, higher and lower, at the right, the left and the middle, and just inside the edges of each frame.
+std::vector<Point> Spotlight::hintPlaces(double height, const std::vector<Rect>& frames) const {
     const Size hint = hint_->box().size();
     const double right = screen.right - HintMargin;
     std::vector<Point> places{{right, screen.bottom + height}};
@@ -568,12 +586,15 @@ std::vector<Point> Spotlight::hintPlaces(double height) const {
         places.emplace_back(right, bubble.y - EdgeGap - hint.height);
         places.emplace_back(right, bubble.top() + EdgeGap);
     }
+    std::vector<double> across{right, screen.left + HintMargin + hint.width, screen.centre.x + hint.width / 2};
+    for (const Rect& frame : frames) {
+        const Rect inside = frame.grown(-FrameWidth * screen.artScale);
+        if (inside.width >= hint.width) across.insert(across.end(), {inside.right(), inside.x + hint.width});
+    }
     const double step = hint.height / 2;
     for (double offset = step; offset < screen.size.height; offset += step) {
         for (const double y : {screen.bottom + height + offset, screen.bottom + height - offset}) {
-            for (const double x : {right, screen.left + HintMargin + hint.width, screen.centre.x + hint.width / 2}) {
-                places.emplace_back(x, y);
-            }
+            for (const double x : across) places.emplace_back(x, y);
         }
     }
     return places;
@@ -603,7 +624,7 @@ void Spotlight::clickContiniu(double height, HintPulse pulse) {
         return std::tuple(countOverlaps(box, lit) + offScreen, countOverlaps(box, spokenOf), onEdge,
                           countOverlaps(box, figures));
     };
-    const std::vector<Point> places = hintPlaces(height);
+    const std::vector<Point> places = hintPlaces(height, frames);
     hint_->stopAllActions();
     hint_->setVisible(true);
     hint_->setPosition(std::ranges::min(places, {}, covered));

@@ -143,7 +143,7 @@ private:
     std::vector<Rect> framesInView() const;
     template <class Collect>
     std::vector<Rect> seenOnScreen(Collect collect) const;
-    std::vector<Point> hintPlaces(double height) const;
+    std::vector<Point> hintPlaces(double height, const std::vector<Rect>& frames) const;
     void showTarget(const Rect& hole, const Caption& caption, const Corners& corners, std::span<const Rect> moreHoles,
                     std::span<const Corners> moreCorners = {});
     Rect ownBox(const Rect& onScreen) const;

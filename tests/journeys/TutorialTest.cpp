@@ -293,6 +293,11 @@ constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
+constexpr std::string_view CrowdedReroll =
+    "the re-roll dialog's rows, price and buttons, and the guard's card above it, leave less room round the target "
+    "than a bubble and its arrow need";
+constexpr std::string_view CrowdedSkillList =
+    "the skill list fills the page with entries of words, and beside its Close there is less room than the hint needs";
 constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
 constexpr std::string_view ArrowOffTheEdge =
     "at the script's place the bubble could hold its arrow only over the target's very edge, so it moves nearer";
@@ -312,10 +317,8 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::TapPlay, Part::ArrowClear, "tall", CrowdedCities},
     {caption::FiguresRose, Part::ArrowClear, "tall", CrowdedCities},
     {caption::NewGuards, Part::ArrowClear, "tall", CrowdedGuards},
-    {caption::NewGuards, Part::HintClear, "tablet", CrowdedGuards},
     {caption::GuardsValue, Part::ArrowBetween, "", CrowdedGuards},
     {caption::GuardsValue, Part::ArrowClear, "tall", CrowdedGuards},
-    {caption::GuardsValue, Part::HintClear, "tablet", CrowdedGuards},
     {caption::DismissOne, Part::ArrowBetween, "", CrowdedGuards},
     {caption::DismissOne, Part::ArrowClear, "", CrowdedGuards},
     {caption::ValueGrows, Part::ArrowBetween, "", CrowdedGuards},
@@ -341,26 +344,19 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
     {caption::GiftGuard, Part::ArrowClear, "tall", CrowdedGuards},
     {caption::OpenSkills, Part::ArrowClear, "", CrowdedGuards},
-    {caption::TapAllSkills, Part::ArrowClear, "tall", CrowdedGuards},
-    {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedGuards},
-    {caption::SkillsAtWork, Part::BubbleClear, "", CrowdedGuards},
-    {caption::SkillsAtWork, Part::HintClear, "", CrowdedGuards},
-    {caption::AnEntry, Part::BubbleClear, "phone tall", CrowdedGuards},
-    {caption::AnEntry, Part::HintClear, "", CrowdedGuards},
-    {caption::SkillGrades, Part::BubbleClear, "phone tall", CrowdedGuards},
-    {caption::SkillGrades, Part::HintClear, "", CrowdedGuards},
-    {caption::TapClose, Part::ArrowBetween, "phone tablet", CrowdedGuards},
-    {caption::TapClose, Part::ArrowClear, "phone tablet", CrowdedGuards},
-    {caption::TapClose, Part::BubbleClear, "phone tall", CrowdedGuards},
-    {caption::RerollPrice, Part::ArrowBetween, "", CrowdedGuards},
-    {caption::RerollPrice, Part::ArrowClear, "phone", CrowdedGuards},
-    {caption::RerollPrice, Part::BubbleClear, "", CrowdedGuards},
-    {caption::RerollPrice, Part::HintClear, "phone tall", CrowdedGuards},
-    {caption::SkillLock, Part::BubbleClear, "", CrowdedGuards},
-    {caption::LocksCost, Part::BubbleClear, "", CrowdedGuards},
-    {caption::FirstDraw, Part::HintClear, "tablet", CrowdedGuards},
-    {caption::SecondDraw, Part::HintClear, "tablet", CrowdedGuards},
-    {caption::Farewell, Part::HintClear, "tablet", CrowdedGuards},
+    {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedReroll},
+    {caption::SkillsAtWork, Part::BubbleClear, "phone tall", CrowdedSkillList},
+    {caption::SkillsAtWork, Part::HintClear, "", CrowdedSkillList},
+    {caption::AnEntry, Part::BubbleClear, "phone tall", CrowdedSkillList},
+    {caption::AnEntry, Part::HintClear, "", CrowdedSkillList},
+    {caption::SkillGrades, Part::BubbleClear, "phone tall", CrowdedSkillList},
+    {caption::SkillGrades, Part::HintClear, "", CrowdedSkillList},
+    {caption::TapClose, Part::ArrowBetween, "phone tablet", CrowdedSkillList},
+    {caption::TapClose, Part::ArrowClear, "phone tablet", CrowdedSkillList},
+    {caption::TapClose, Part::BubbleClear, "phone tall", CrowdedSkillList},
+    {caption::RerollPrice, Part::BubbleClear, "tall", CrowdedReroll},
+    {caption::SkillLock, Part::BubbleClear, "", CrowdedReroll},
+    {caption::LocksCost, Part::BubbleClear, "", CrowdedReroll},
     {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
     {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},

@@ -31,7 +31,6 @@ GuardRefreshTechnical::GuardRefreshTechnical(GuardRefreshTechnicalDelegate& dele
     price_ =
         add(words(rules::rerollPrice(locks_).amount, font::Amount).anchor(anchor::Left).at(priceSign_->position()));
     addButtons(*panel);
-    initRaw();
     report(networkUtil::RerollOpened);
 }
 

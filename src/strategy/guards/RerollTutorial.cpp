@@ -26,11 +26,14 @@ void GuardRefreshTechnical::rawRecruit2() {
                 }};
     };
     const SkillRow& first = *rows_.front();
+    // It speaks of the price: the skills' words may lie under it, rather than the arrow on the buttons.
+    Caption aboutThePrice = Caption::above(caption::RerollPrice);
+    aboutThePrice.about = priceSign_.get();
     Rect price = priceSign_->box();
     price.width += price_->width();
     lesson_->play(
         {
-            {price.grown(6), Caption::above(caption::RerollPrice)},
+            {price.grown(6), aboutThePrice},
             tellOf(first.lock(), Caption::above(caption::SkillLock)),
             tellOf(first.lock(), Caption::above(caption::LocksCost)),
             askForReroll(PaintI),

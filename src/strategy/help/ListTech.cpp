@@ -45,7 +45,18 @@ ListTech::ListTech(ListTechDialogDelegate& delegate, HelpTab tab) : BaseDialog(T
     closeButton_ =
         dialogMenu->add(button(art::Close, [this] { closeCallBack(); }).scale(0.8).at(screen.centre.x, foot / 2));
     setVisiabTab(tab);
-    if (tab == HelpTab::Skills && isAtStep(step::Encyclopedia)) rawRecruit1();
+}
+
+void ListTech::onEnter() {
+    RowList& skills = pageOf(HelpTab::Skills);
+    if (!skills.isVisible() || !isAtStep(step::Encyclopedia)) return;
+    // The lesson is laid out over the page as it will stand once it has slid in.
+    asArrived([&] {
+        const Point sliding = skills.position();
+        skills.setPosition({screen.left, sliding.y});
+        rawRecruit1();
+        skills.setPosition(sliding);
+    });
 }
 
 void ListTech::initBarMenu(const Rect& view) {
@@ -76,25 +87,23 @@ void ListTech::setVisiabTab(HelpTab tab) {
 }
 
 void ListTech::closeCallBack() {
+    Action departure = moveTo(SlideTime, {screen.right, 0});
     if (isAtStep(step::Encyclopedia)) {
         seveStep(step::Reroll);
-        delegate_.techCallback();
+        // The lesson goes on below once the help is out of its way, so that its caption finds room among what stays.
+        departure = sequence(std::move(departure), call([&delegate = delegate_] { delegate.techCallback(); }));
     }
-    closeWith(moveTo(SlideTime, {screen.right, 0}));
+    closeWith(std::move(departure));
 }
 
 void ListTech::rawRecruit1() {
-    Rect entry = spotlight().holeOver(*firstSkill_);
-    entry.x = screen.centre.x - entry.width / 2;  // The page is still sliding in.
     // The captions speak of the first entry; the rest of the list may lie under them. The bubble stands right by the
-    // entry, which needs no arrow, and one laid out while the words still slide would end on them.
+    // entry, which needs no arrow.
     const auto aboutTheEntry = [this](int caption) {
-        return Caption{.number = caption, .arrow = false, .about = firstSkill_.get()};
+        return tellOf(*firstSkill_, {.number = caption, .arrow = false, .about = firstSkill_.get()});
     };
-    lesson_->play({{entry, aboutTheEntry(caption::SkillsAtWork)},
-                   {entry, aboutTheEntry(caption::AnEntry)},
-                   {entry, aboutTheEntry(caption::SkillGrades)},
-                   askFor(*closeButton_, {caption::TapClose})});
+    lesson_->play({aboutTheEntry(caption::SkillsAtWork), aboutTheEntry(caption::AnEntry),
+                   aboutTheEntry(caption::SkillGrades), askFor(*closeButton_, {caption::TapClose})});
 }
 
 }  // namespace game
