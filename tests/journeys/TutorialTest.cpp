@@ -287,8 +287,6 @@ constexpr int Pictured = 0;
 
 constexpr std::string_view CrowdedMap =
     "the level map's markers stand closer together than an arrow is long, and the lowest row touches the bottom bar";
-constexpr std::string_view CrowdedUpgrades =
-    "the upgrade page's rows of words stand nearer to each other than an arrow is long, and fill the page";
 constexpr std::string_view CrowdedTeam =
     "the level-start dialog's rows of guards and their figures fill the dialog round the spotlighted one";
 constexpr std::string_view CrowdedCities =
@@ -296,8 +294,6 @@ constexpr std::string_view CrowdedCities =
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
 constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
-constexpr std::string_view ArrowOffTheEdge =
-    "at the script's place the bubble could hold its arrow only over the target's very edge, so it moves nearer";
 
 // clang-format off
 constexpr auto TheExcused = std::to_array<Excuse>({
@@ -332,11 +328,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::OnDuty, Part::Placement, "tablet", Unlooked},
     {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
     {caption::GetThatUpgrade, Part::ArrowClear, "", CrowdedMap},
-    {caption::UpgradeCosts, Part::ArrowBetween, "", CrowdedUpgrades},
-    {caption::UpgradeCosts, Part::ArrowClear, "", CrowdedUpgrades},
-    {caption::TakeIt, Part::ArrowBetween, "", CrowdedUpgrades},
-    {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
-    {caption::TurnThePage, Part::Placement, "tall", ArrowOffTheEdge},
     {caption::GoExploring, Part::ArrowClear, "", CrowdedMap},
     {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
     {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
@@ -368,7 +359,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::FirstDraw, Part::HintClear, "tablet", CrowdedGuards},
     {caption::SecondDraw, Part::HintClear, "tablet", CrowdedGuards},
     {caption::Farewell, Part::HintClear, "tablet", CrowdedGuards},
-    {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
     {caption::TryTheNewHammer, Part::ArrowClear, "", CrowdedMap},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
     {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
