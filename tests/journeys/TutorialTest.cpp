@@ -541,6 +541,12 @@ void expectNumbersAtRest() {
     }
 }
 
+/// How far in from the sides of the target that it points at an arrow's middle stands: by half its breadth, so that the
+/// whole arrow stands over the target, or over the middle of a target narrower than the arrow.
+double arrowInset(double breadth, double span) {
+    return std::min(breadth, span) / 2;
+}
+
 /// Each arrow stands between the bubble and a hole, its tip at the hole's edge at the top of its bob, and over its
 /// whole bob it lies on no button, word or hole of the screen but its target's, nor on what the caption speaks of.
 void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure>& figures) {
@@ -574,6 +580,12 @@ void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure
                                (upright ? tail >= rim.y && tail <= rim.top() : tail >= rim.x && tail <= rim.right()),
                            "the arrow ", where(sweep), " stands apart from its bubble ", where(bubble));
             between.expect(aimed != spotlight.holes().end(), "the arrow ", where(sweep), " points at no hole");
+            if (aimed != spotlight.holes().end()) {
+                const double low = upright ? aimed->x : aimed->y, high = upright ? aimed->right() : aimed->top();
+                const double inset = arrowInset(upright ? sweep.width : sweep.height, high - low);
+                between.expect(across >= low + inset - 1 && across <= high - inset + 1, "the arrow ", where(sweep),
+                               " stands over the edge of its target ", where(*aimed));
+            }
             const double edge = aimed == spotlight.holes().end() ? tip : along(*aimed, false);
             between.expect(std::abs(tip - edge) <= ArrowOverlap + 1, "the arrow's tip ", tip,
                            " stops short of its target's edge ", edge, ", or reaches into it");
@@ -650,10 +662,12 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
         {Placement::Centre, screen.centre.x}};
     Rect wanted = bubble;
     wanted.x = middles.at(spotlight.placement()) - bubble.width / 2;
-    // An arrow stands on the bubble only as far in as its half width and the rim.
+    // An arrow stands on the bubble only as far in as its half width and the rim, and over its target as far in as
+    // its half width.
     const auto arrows = ArrowSweeps::arrowsOf(spotlight);
-    const double inset = arrows.empty() ? 0 : arrowSweeps.sweep(*arrows.front(), spotlight).width / 2 + BubbleRim;
-    const bool reachesAim = wanted.right() - inset > aim.x && wanted.x + inset < aim.right();
+    const double breadth = arrows.empty() ? 0 : arrowSweeps.sweep(*arrows.front(), spotlight).width;
+    const double inset = breadth / 2 + BubbleRim, inAim = arrowInset(breadth, aim.width);
+    const bool reachesAim = wanted.right() - inset >= aim.x + inAim && wanted.x + inset <= aim.right() - inAim;
     if (std::abs(wanted.x - bubble.x) > 1) {
         // The bubble may also move for its arrow, which couldn't stand on it there, or would lie on something.
         bool arrowMoved = false;
