@@ -287,8 +287,9 @@ constexpr int Pictured = 0;
 
 constexpr std::string_view CrowdedMap =
     "the level map's markers stand closer together than an arrow is long, and the lowest row touches the bottom bar";
-constexpr std::string_view CrowdedTeam =
-    "the level-start dialog's rows of guards and their figures fill the dialog round the spotlighted one";
+constexpr std::string_view CrowdedStart =
+    "below the level-start dialog's Start lie the level map's markers, and on the phone its bottom bar; above it stand "
+    "the game's values";
 constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
 constexpr std::string_view CrowdedGuards =
@@ -358,8 +359,8 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::TryTheNewHammer, Part::ArrowClear, "", CrowdedMap},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
     {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
-    {caption::TapStart, Part::ArrowClear, "tall", CrowdedTeam},
-    {caption::TapStart, Part::BubbleClear, "phone", CrowdedTeam},
+    {caption::TapStart, Part::ArrowClear, "tall", CrowdedStart},
+    {caption::TapStart, Part::BubbleClear, "phone", CrowdedStart},
 });
 // clang-format on
 
