@@ -30,6 +30,8 @@ constexpr auto BoostersOpenAt = "key29";
 
 constexpr double HeightWithoutTeam = 669;
 constexpr double RowHeight = 109;
+/// While the team is introduced, room between it and the ways on for the lesson's captions and their arrows.
+constexpr double LessonRoom = 240;
 /// How far below the panel's top edge the boosters and the game's values begin.
 constexpr double BoostersDepth = 96;
 constexpr double ValuesDepth = 312;
@@ -79,7 +81,8 @@ StartGame::StartGame(StartGameDelegate& delegate, const PlayDescriptor& game)
 }
 
 void StartGame::initPanel(int teamSize) {
-    const double height = (HeightWithoutTeam + teamHeight(teamSize)) * screen.artScale;
+    const double lessonRoom = rules::introducesTeam(mission_) ? LessonRoom : 0;
+    const double height = (HeightWithoutTeam + teamHeight(teamSize) + lessonRoom) * screen.artScale;
     const auto middle = add(picture(Middle).at(screen.centre));
     const auto top = add(picture(TopCap).anchor(anchor::Top).at(screen.centre + Point(0, height / 2)));
     const auto bottom = add(picture(BottomCap).anchor(anchor::Bottom).at(screen.centre - Point(0, height / 2)));

@@ -285,10 +285,9 @@ struct Excuse {
 /// A caption drawn as a picture has no number.
 constexpr int Pictured = 0;
 
-constexpr std::string_view CrowdedUpgrades =
-    "the upgrade page's rows of words stand nearer to each other than an arrow is long, and fill the page";
-constexpr std::string_view CrowdedTeam =
-    "the level-start dialog's rows of guards and their figures fill the dialog round the spotlighted one";
+constexpr std::string_view CrowdedStart =
+    "below the level-start dialog's Start lie the level map's markers, and on the phone its bottom bar; above it stand "
+    "the game's values";
 constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
 constexpr std::string_view CrowdedGuards =
@@ -299,8 +298,6 @@ constexpr std::string_view CrowdedReroll =
 constexpr std::string_view CrowdedSkillList =
     "the skill list fills the page with entries of words, and beside its Close there is less room than the hint needs";
 constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
-constexpr std::string_view ArrowOffTheEdge =
-    "at the script's place the bubble could hold its arrow only over the target's very edge, so it moves nearer";
 
 // clang-format off
 constexpr auto TheExcused = std::to_array<Excuse>({
@@ -330,18 +327,9 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
     {caption::OnDuty, Part::Placement, "tablet", Unlooked},
     {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::UpgradeCosts, Part::ArrowBetween, "", CrowdedUpgrades},
-    {caption::UpgradeCosts, Part::ArrowClear, "", CrowdedUpgrades},
-    {caption::TakeIt, Part::ArrowBetween, "", CrowdedUpgrades},
-    {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
-    {caption::TurnThePage, Part::Placement, "tall", ArrowOffTheEdge},
     {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
     {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
     {caption::SecondCity, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::GuardsSkill, Part::BubbleClear, "phone tall", CrowdedTeam},
-    {caption::GuardComesAlong, Part::BubbleClear, "", CrowdedTeam},
-    {caption::SwapGuards, Part::ArrowBetween, "", CrowdedTeam},
-    {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
     {caption::GiftGuard, Part::ArrowClear, "tall", CrowdedGuards},
     {caption::OpenSkills, Part::ArrowClear, "", CrowdedGuards},
     {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedReroll},
@@ -357,11 +345,10 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::RerollPrice, Part::BubbleClear, "tall", CrowdedReroll},
     {caption::SkillLock, Part::BubbleClear, "", CrowdedReroll},
     {caption::LocksCost, Part::BubbleClear, "", CrowdedReroll},
-    {caption::BackToTheMap, Part::ArrowBetween, "phone tablet", CrowdedUpgrades},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
     {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
-    {caption::TapStart, Part::ArrowClear, "tall", CrowdedTeam},
-    {caption::TapStart, Part::BubbleClear, "phone", CrowdedTeam},
+    {caption::TapStart, Part::ArrowClear, "tall", CrowdedStart},
+    {caption::TapStart, Part::BubbleClear, "phone", CrowdedStart},
 });
 // clang-format on
 
@@ -539,6 +526,12 @@ void expectNumbersAtRest() {
     }
 }
 
+/// How far in from the sides of the target that it points at an arrow's middle stands: by half its breadth, so that the
+/// whole arrow stands over the target, or over the middle of a target narrower than the arrow.
+double arrowInset(double breadth, double span) {
+    return std::min(breadth, span) / 2;
+}
+
 /// Each arrow stands between the bubble and a hole, its tip at the hole's edge at the top of its bob, and over its
 /// whole bob it lies on no button, word or hole of the screen but its target's, nor on what the caption speaks of.
 void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure>& figures) {
@@ -572,6 +565,12 @@ void expectArrowsPointTruly(const Spotlight& spotlight, const std::vector<Figure
                                (upright ? tail >= rim.y && tail <= rim.top() : tail >= rim.x && tail <= rim.right()),
                            "the arrow ", where(sweep), " stands apart from its bubble ", where(bubble));
             between.expect(aimed != spotlight.holes().end(), "the arrow ", where(sweep), " points at no hole");
+            if (aimed != spotlight.holes().end()) {
+                const double low = upright ? aimed->x : aimed->y, high = upright ? aimed->right() : aimed->top();
+                const double inset = arrowInset(upright ? sweep.width : sweep.height, high - low);
+                between.expect(across >= low + inset - 1 && across <= high - inset + 1, "the arrow ", where(sweep),
+                               " stands over the edge of its target ", where(*aimed));
+            }
             const double edge = aimed == spotlight.holes().end() ? tip : along(*aimed, false);
             between.expect(std::abs(tip - edge) <= ArrowOverlap + 1, "the arrow's tip ", tip,
                            " stops short of its target's edge ", edge, ", or reaches into it");
@@ -648,10 +647,12 @@ void expectBubbleLiesClear(const Spotlight& spotlight, std::vector<Figure> words
         {Placement::Centre, screen.centre.x}};
     Rect wanted = bubble;
     wanted.x = middles.at(spotlight.placement()) - bubble.width / 2;
-    // An arrow stands on the bubble only as far in as its half width and the rim.
+    // An arrow stands on the bubble only as far in as its half width and the rim, and over its target as far in as
+    // its half width.
     const auto arrows = ArrowSweeps::arrowsOf(spotlight);
-    const double inset = arrows.empty() ? 0 : arrowSweeps.sweep(*arrows.front(), spotlight).width / 2 + BubbleRim;
-    const bool reachesAim = wanted.right() - inset > aim.x && wanted.x + inset < aim.right();
+    const double breadth = arrows.empty() ? 0 : arrowSweeps.sweep(*arrows.front(), spotlight).width;
+    const double inset = breadth / 2 + BubbleRim, inAim = arrowInset(breadth, aim.width);
+    const bool reachesAim = wanted.right() - inset >= aim.x + inAim && wanted.x + inset <= aim.right() - inAim;
     if (std::abs(wanted.x - bubble.x) > 1) {
         // The bubble may also move for its arrow, which couldn't stand on it there, or would lie on something.
         bool arrowMoved = false;

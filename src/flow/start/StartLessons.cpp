@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr auto FreePropsCaption = "data_img_03_1006.png";
+/// How far below the panel's foot the hint that a tap goes on begins: its height, and a margin.
+constexpr double HintDrop = 60;
 
 }  // namespace
 
@@ -54,7 +56,9 @@ void StartGame::rawRecruit2() {
     // The ways on have their words in their pictures, and stay in view.
     spotlight().spare(*start_);
     spotlight().spare(*back_);
-    add(make<Lesson>(*this))->play(std::move(steps), moveOn);
+    // The dialog reaches low to make room for the captions, and the hint stands below it.
+    const double hintHeight = std::max(0.0, panel_.y - screen.bottom - HintDrop);
+    add(make<Lesson>(*this, hintHeight))->play(std::move(steps), moveOn);
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@ constexpr int SwipePriority = 1;
 constexpr double ShortestSwipe = 40;
 constexpr Seconds TurnTime = 0.15s;
 constexpr double DotsLift = 36;
+/// Between the dots and the pages: room for a tutorial caption and its arrow, below the page's lowest row.
+constexpr double CaptionRoom = 185;
+/// Between the pages and the top bar.
+constexpr double TopMargin = 6;
 constexpr double DotPitch = 1.25;
 constexpr int DotOpacity = 140;
 /// Behind the banner and the grades below it, in the banner's coordinates.
@@ -50,9 +54,15 @@ void UpgradeLayer::initUI() {
                                          .right = [this] { rightMenuCallback(); },
                                          .upgrade = [this] { mYmenuCallback(); }};
     pageMenu_ = add(make<Menu>().z(PagesZ));
-    Point place = betweenBars().centre() + Point(0, DotsLift / 2);
-    for (const Upgrade upgrade : Upgrades) {
-        pages_.push_back(pageMenu_->add(make<UpgradePage>(upgrade, handlers).at(place)));
+    for (const Upgrade upgrade : Upgrades) pages_.push_back(pageMenu_->add(make<UpgradePage>(upgrade, handlers)));
+    // Where the screen is too low for the whole page above that room, the page shrinks to fit.
+    const double bottom = dotsTop() + CaptionRoom;
+    const Rect room(screen.left, bottom, screen.right - screen.left, betweenBars().top() - TopMargin - bottom);
+    const double fit = std::min(1.0, room.height / page().panel().height());
+    Point place = room.centre();
+    for (const auto& page : pages_) {
+        page->setScale(fit);
+        page->setPosition(place);
         place.x += screen.size.width;
     }
 }
@@ -65,6 +75,10 @@ void UpgradeLayer::addDots() {
     }
     marker_ = add(picture(Marker).z(DotsZ));
     setDotPosition();
+}
+
+double UpgradeLayer::dotsTop() const {
+    return betweenBars().y + DotsLift + sizeOf(Dot).height * screen.artScale / 2;
 }
 
 double UpgradeLayer::hintHeight() const {

@@ -35,6 +35,7 @@ private:
     void runActionAnim(int newGrade);
     /// From its start until the celebration of an upgrade, and the shade behind it, have faded out.
     static Seconds celebrationTime();
+    double dotsTop() const;
     /// Where the lesson's hint that a tap goes on stands: above the page dots.
     double hintHeight() const;
 

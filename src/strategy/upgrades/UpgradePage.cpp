@@ -46,8 +46,9 @@ UpgradePage::UpgradePage(Upgrade upgrade, const Handlers& handlers) : upgrade_(u
     addHeader(handlers);
     addStrips();
     addCosts();
-    upgradeButton_ = add(button(UpgradeButton, handlers.upgrade).at(panel_->point(0.5, 0.108)));
-    grade_ = add(words("", font::Amount).scale(1.1).at(panel_->point(0.835, 0.112)));
+    // The button stands between what the upgrade brings and what it costs, and the costs at the panel's foot.
+    upgradeButton_ = add(button(UpgradeButton, handlers.upgrade).at(panel_->point(0.5, 0.236)));
+    grade_ = add(words("", font::Amount).scale(1.1).at(panel_->point(0.835, 0.24)));
     updateLabelString();
 }
 
@@ -70,7 +71,7 @@ void UpgradePage::addStrips() {
 }
 
 void UpgradePage::addCosts() {
-    costStrip_ = add(picture(CostStrip).at(panel_->point(0.5, 0.245)));
+    costStrip_ = add(picture(CostStrip).at(panel_->point(0.5, 0.119)));
     const auto addCost = [this](std::string_view sign, double across) {
         const auto icon = add(picture(sign).anchor(anchor::Left).at(costStrip_->point(across, 0.5)));
         return add(words("", font::Amount).anchor(anchor::Left).at(icon->point(1, 0.5) + Point(8, 0)));

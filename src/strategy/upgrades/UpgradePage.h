@@ -22,6 +22,8 @@ public:
     /// Shows the upgrade as the save has it now.
     void updateLabelString();
 
+    /// The picture behind it all, which gives the page its size.
+    const Node& panel() const { return *panel_; }
     const Node& nameStrip() const { return *nameStrip_; }
     const Node& costStrip() const { return *costStrip_; }
     /// The rows of what the upgrade does now and at its next grade.
