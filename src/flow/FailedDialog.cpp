@@ -83,7 +83,7 @@ void FailedDialog::addWaysOut(const Node& panel, double scale) {
     const auto back = addButton(art::Back, 1, [this] { delegate_._backlevel(); });
     if (!lesson::helpsOnRetry(id_)) return;
     back->setEnabled(false);
-    spotlight().showTarget(*retry, caption::TapRetry);
+    onceArrived([this, &retry = *retry] { spotlight().showTarget(retry, caption::TapRetry); });
 }
 
 void FailedDialog::pass() {

@@ -110,7 +110,7 @@ void StartGame::runInit() {
     initLevelData();
     initTeam();
     initMenu();
-    initRaw();
+    onceArrived([this] { initRaw(); });
 }
 
 void StartGame::initLevelData() {

@@ -77,7 +77,9 @@ std::vector<Rect> UpdateWarning::layOut(const std::vector<store::UnlockedGrade>&
 /// The caption speaks of the notice as a whole: it leaves the title in view.
 void UpdateWarning::explain(const Rect& line, const Node& title) {
     const Caption caption{.number = caption::LevelsUnlockUpgrades, .named = {&title}};
-    add(make<Lesson>(*this))->play({{line.grown(8), caption}}, [] { seveStep(step::ToUpgrades); });
+    onceArrived([this, lit = line.grown(8), caption] {
+        add(make<Lesson>(*this))->play({{lit, caption}}, [] { seveStep(step::ToUpgrades); });
+    });
 }
 
 }  // namespace game

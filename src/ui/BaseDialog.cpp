@@ -34,6 +34,15 @@ Draft<MenuItem> BaseDialog::closingButton(ButtonArt art, std::function<void()> o
     });
 }
 
+void BaseDialog::onceArrived(std::function<void()> layOut) {
+    if (isOnStage()) return asArrived(layOut);
+    onArrival_.push_back(std::move(layOut));
+}
+
+void BaseDialog::onEnter() {
+    for (const auto& layOut : std::exchange(onArrival_, {})) asArrived(layOut);
+}
+
 void BaseDialog::asArrived(const std::function<void()>& layOut) {
     const Point entering = position();
     setPosition({});

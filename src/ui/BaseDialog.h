@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "ui/CommonLayer.h"
 
 namespace game {
@@ -27,13 +30,19 @@ protected:
 
     /// A button that begins to close the dialog, and then calls `onward`.
     Draft<MenuItem> closingButton(ButtonArt art, std::function<void()> onward);
-    /// Lays out what depends on the screen behind, such as a lesson, as it will lie once the dialog has slid in.
-    void asArrived(const std::function<void()>& layOut);
+    /// Lays out what depends on the screen behind, such as a lesson, as it will lie once the dialog has slid in: at
+    /// once if the dialog is on the screen, or else as soon as it is put there. Built in the constructor, a lesson
+    /// would see nothing behind the dialog: neither the bars nor the words and frames of the screen or dialog below.
+    void onceArrived(std::function<void()> layOut);
 
     const Ref<Menu> dialogMenu;
 
 private:
+    void onEnter() final;
+    void asArrived(const std::function<void()>& layOut);
+
     bool closing_ = false;
+    std::vector<std::function<void()>> onArrival_;
 };
 
 }  // namespace game

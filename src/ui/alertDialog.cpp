@@ -111,7 +111,7 @@ alertDialog::alertDialog(alertDialogDelegate& delegate, Alert alert, int first, 
     // While the tutorial teaches dismissing a guard, the player can only confirm.
     if (alert == Alert::DismissGuard && isAtStep(step::Dismissal)) {
         cancel->setEnabled(false);
-        spotlight().showTarget(*confirm, DismissalCaption);
+        onceArrived([this, &confirm = *confirm] { spotlight().showTarget(confirm, DismissalCaption); });
     }
 }
 

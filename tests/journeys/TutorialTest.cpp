@@ -207,16 +207,26 @@ std::vector<Rect> barsOnScreen(const Spotlight& spotlight) {
     return bars;
 }
 
-/// The frames of the panels of dialogs, and of the cards that are buttons, whose edges a tap-to-continue hint must
-/// not lie on.
+/// Whether a box is a row beside the hint: as wide as two, and as high as one.
+bool isRow(const Rect& box, Size hint) {
+    return box.width >= 2 * hint.width && box.height >= hint.height;
+}
+
+/// The frames whose edges a tap-to-continue hint must not lie on: of the panels of dialogs, of the cards that are
+/// buttons, and of every row that shows, on the screen or in a dialog.
 std::vector<Rect> framesOnScreen(const Spotlight& spotlight, Size hint) {
     std::vector<Rect> frames;
     const BaseDialog* dialog = find<BaseDialog>();
+    const Node* owner = spotlight.parent();
+    const std::vector<Rect> panels = panelsOf(spotlight);
     for (const Sprite* picture : findAll<Sprite>()) {
         if (picture->isWithin(spotlight) || seenOpacity(*picture) == 0) continue;
-        const Rect box = inSpotlight(spotlight, picture->worldBox());
+        const Rect box = inSpotlight(spotlight, seenBox(*picture));
+        if (box.empty()) continue;
         const bool isPanel = (dynamic_cast<const MenuItem*>(picture) || (dialog && picture->isWithin(*dialog)));
-        if (isPanel && isBig(box, hint)) frames.push_back(box);
+        const bool hidden = !picture->isWithin(*owner) &&
+                            std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(box, panel); });
+        if ((isPanel && isBig(box, hint)) || (!hidden && isRow(box, hint))) frames.push_back(box);
     }
     return frames;
 }
@@ -323,7 +333,7 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::PromoteOne, Part::ArrowBetween, "", CrowdedGuards},
     {caption::StationYourGuard, Part::ArrowBetween, "", CrowdedCities},
     {caption::StationYourGuard, Part::ArrowClear, "", CrowdedCities},
-    {caption::ChooseThePromoted, Part::BubbleClear, "", CrowdedGuards},
+    {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedGuards},
     {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
     {caption::OnDuty, Part::Placement, "tablet", Unlooked},
     {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},

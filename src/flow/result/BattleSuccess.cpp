@@ -66,7 +66,7 @@ BattleSuccess::BattleSuccess(SuccessDialogDelegate& delegate, const BattleWin& w
 
     if (!due || due->conquers != conquered) return;
     back_->setEnabled(false);
-    spotlight().showTargetx(*onward_, due->caption);
+    onceArrived([this, caption = due->caption] { spotlight().showTargetx(*onward_, caption); });
 }
 
 void BattleSuccess::addButtons(int cityId, bool conquered) {

@@ -57,8 +57,10 @@ void TaskSuccess::ruanTask2(const TaskWin& win) {
     // The recruits are lit with their title, and the way on, whose word is in its picture, stays in view.
     const Rect recruits = recruitInset_->box();
     const Rect lit(recruits.origin(), Size(recruits.width, recruitsTitle_->box().top() - recruits.y));
-    spotlight().spare(*confirm_);
-    add(make<Lesson>(*this))->play({{lit, Caption::above(caption::NewRecruits)}});
+    onceArrived([this, lit] {
+        spotlight().spare(*confirm_);
+        add(make<Lesson>(*this))->play({{lit, Caption::above(caption::NewRecruits)}});
+    });
 }
 
 void TaskSuccess::showCityRewards(const rules::TaskSettlement& settlement) {

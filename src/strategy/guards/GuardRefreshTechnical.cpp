@@ -31,6 +31,7 @@ GuardRefreshTechnical::GuardRefreshTechnical(GuardRefreshTechnicalDelegate& dele
     price_ =
         add(words(rules::rerollPrice(locks_).amount, font::Amount).anchor(anchor::Left).at(priceSign_->position()));
     addButtons(*panel);
+    onceArrived([this] { initRaw(); });
     report(networkUtil::RerollOpened);
 }
 

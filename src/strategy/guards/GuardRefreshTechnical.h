@@ -28,10 +28,6 @@ public:
     void techCallback() override { initRaw(); }
 
 private:
-    void onEnter() override {
-        asArrived([this] { initRaw(); });
-    }
-
     void addSkills(const Node& panel);
     void addButtons(const Node& panel);
     void refreshTech();

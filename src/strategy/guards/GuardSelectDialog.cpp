@@ -61,7 +61,7 @@ MenuItem& GuardSelectDialog::addCandidate(const store::Guard& guard, ButtonArt c
 
 void GuardSelectDialog::initRaw(MenuItem& choice) {
     list_->scrollToTop(RowList::depthOf(*choice.parent()) - RowGap);
-    add(make<Lesson>(*this))->demand(choice, {caption::ChooseThePromoted});
+    onceArrived([this, &choice] { add(make<Lesson>(*this))->demand(choice, {caption::ChooseThePromoted}); });
 }
 
 void GuardSelectDialog::diaoduMenuCallback(const Station& station, int guardId) {

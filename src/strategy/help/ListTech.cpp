@@ -45,18 +45,16 @@ ListTech::ListTech(ListTechDialogDelegate& delegate, HelpTab tab) : BaseDialog(T
     closeButton_ =
         dialogMenu->add(button(art::Close, [this] { closeCallBack(); }).scale(0.8).at(screen.centre.x, foot / 2));
     setVisiabTab(tab);
+    if (tab == HelpTab::Skills && isAtStep(step::Encyclopedia)) onceArrived([this] { explainSkills(); });
 }
 
-void ListTech::onEnter() {
+/// The lesson is laid out over the page as it will stand once it has slid in.
+void ListTech::explainSkills() {
     RowList& skills = pageOf(HelpTab::Skills);
-    if (!skills.isVisible() || !isAtStep(step::Encyclopedia)) return;
-    // The lesson is laid out over the page as it will stand once it has slid in.
-    asArrived([&] {
-        const Point sliding = skills.position();
-        skills.setPosition({screen.left, sliding.y});
-        rawRecruit1();
-        skills.setPosition(sliding);
-    });
+    const Point sliding = skills.position();
+    skills.setPosition({screen.left, sliding.y});
+    rawRecruit1();
+    skills.setPosition(sliding);
 }
 
 void ListTech::initBarMenu(const Rect& view) {

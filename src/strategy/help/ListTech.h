@@ -19,7 +19,7 @@ private:
         Ref<RowList> list;
     };
 
-    void onEnter() override;
+    void explainSkills();
     RowList& pageOf(HelpTab tab) const { return *pages_.at(static_cast<std::size_t>(tab)).list; }
     void initBarMenu(const Rect& view);
     void setVisiabTab(HelpTab tab);
