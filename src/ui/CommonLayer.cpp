@@ -1,6 +1,7 @@
 #include "ui/CommonLayer.h"
 
 #include "ui/BaseDialog.h"
+#include "ui/BaseLayer.h"
 
 namespace game {
 
@@ -26,6 +27,10 @@ Spotlight& CommonLayer::spotlight() {
         if (const auto* common = dynamic_cast<const CommonLayer*>(layer)) common->keepClear(*spotlight_);
     }
     return *spotlight_;
+}
+
+void CommonLayer::keepClearOfOpener() {
+    if (const CommonLayer* opener = BaseLayer::current(); opener && opener != this) opener->keepClear(spotlight());
 }
 
 }  // namespace game

@@ -69,6 +69,9 @@ protected:
 
     /// Tells a spotlight of this layer, or of a dialog over it, where its captions and hints never go.
     virtual void keepClear(Spotlight&) const {}
+    /// For a dialog that shows a lesson while it is made, before it stands over the screen that opens it: its captions
+    /// keep clear of that screen's bars.
+    void keepClearOfOpener();
 
 private:
     ToastStyles toasts_;

@@ -295,6 +295,11 @@ constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
+constexpr std::string_view SmallLockedCards =
+    "on the tall screen the locked cards under the guards are lower than two arrow lengths, so the arrow crosses one";
+constexpr std::string_view CrowdedChoice =
+    "the guards to choose from stand nearer together than a bubble is high, and above the first lie the bars or the "
+    "figures of the screen behind";
 constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
 constexpr std::string_view ArrowOffTheEdge =
     "at the script's place the bubble could hold its arrow only over the target's very edge, so it moves nearer";
@@ -315,7 +320,7 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::WinningGoodwill, Part::ArrowClear, "", CrowdedCities},
     {caption::TapPlay, Part::ArrowClear, "tall", CrowdedCities},
     {caption::FiguresRose, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::NewGuards, Part::ArrowClear, "tall", CrowdedGuards},
+    {caption::NewGuards, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::NewGuards, Part::HintClear, "tablet", CrowdedGuards},
     {caption::GuardsValue, Part::ArrowBetween, "", CrowdedGuards},
     {caption::GuardsValue, Part::ArrowClear, "tall", CrowdedGuards},
@@ -327,7 +332,7 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::PromoteOne, Part::ArrowBetween, "", CrowdedGuards},
     {caption::StationYourGuard, Part::ArrowBetween, "", CrowdedCities},
     {caption::StationYourGuard, Part::ArrowClear, "", CrowdedCities},
-    {caption::ChooseThePromoted, Part::BubbleClear, "", CrowdedGuards},
+    {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedChoice},
     {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
     {caption::OnDuty, Part::Placement, "tablet", Unlooked},
     {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
@@ -346,8 +351,8 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::SwapGuards, Part::ArrowBetween, "", CrowdedTeam},
     {caption::SwapGuards, Part::ArrowClear, "", CrowdedTeam},
     {caption::NewGuardWaits, Part::ArrowClear, "", CrowdedMap},
-    {caption::GiftGuard, Part::ArrowClear, "tall", CrowdedGuards},
-    {caption::OpenSkills, Part::ArrowClear, "", CrowdedGuards},
+    {caption::GiftGuard, Part::ArrowClear, "tall", SmallLockedCards},
+    {caption::OpenSkills, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::TapAllSkills, Part::ArrowClear, "tall", CrowdedGuards},
     {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedGuards},
     {caption::SkillsAtWork, Part::BubbleClear, "", CrowdedGuards},

@@ -61,6 +61,7 @@ MenuItem& GuardSelectDialog::addCandidate(const store::Guard& guard, ButtonArt c
 
 void GuardSelectDialog::initRaw(MenuItem& choice) {
     list_->scrollToTop(RowList::depthOf(*choice.parent()) - RowGap);
+    keepClearOfOpener();
     add(make<Lesson>(*this))->demand(choice, {caption::ChooseThePromoted});
 }
 
