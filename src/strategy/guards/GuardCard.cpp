@@ -42,8 +42,9 @@ GuardCard::GuardCard(const store::Guard& guard, const Handlers& handlers) : guar
     ground_ = add(picture(Ground).at(card.point(0.5, 0.5)));
     addFigures();
     refill_ = add(button(art::More, handlers.refill).scale(0.8).at(ground_->point(0.92, 0.17)));
-    skills_ = add(button(Skills, handlers.skills).scale(0.9).anchor(anchor::BottomLeft).at(card.point(0.762, 0.52)));
-    dismiss_ = add(button(Dismiss, handlers.dismiss).scale(0.9).anchor(anchor::TopLeft).at(card.point(0.762, 0.48)));
+    // Dismiss stands above Skills, so that nothing lies between Skills and the list below the card.
+    dismiss_ = add(button(Dismiss, handlers.dismiss).scale(0.9).anchor(anchor::BottomLeft).at(card.point(0.762, 0.52)));
+    skills_ = add(button(Skills, handlers.skills).scale(0.9).anchor(anchor::TopLeft).at(card.point(0.762, 0.48)));
     showFigures();
     updateTime();
 }
