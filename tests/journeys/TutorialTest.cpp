@@ -338,7 +338,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::TakeIt, Part::ArrowClear, "", CrowdedUpgrades},
     {caption::TurnThePage, Part::Placement, "tall", ArrowOffTheEdge},
     {caption::GoExploring, Part::ArrowClear, "", CrowdedMap},
-    {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
     {caption::SecondCity, Part::ArrowClear, "tall", CrowdedMap},
     {caption::GuardsSkill, Part::BubbleClear, "phone tall", CrowdedTeam},
     {caption::GuardComesAlong, Part::BubbleClear, "", CrowdedTeam},
