@@ -295,7 +295,6 @@ constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
-constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
 constexpr std::string_view ArrowOffTheEdge =
     "at the script's place the bubble could hold its arrow only over the target's very edge, so it moves nearer";
 
@@ -328,8 +327,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::StationYourGuard, Part::ArrowBetween, "", CrowdedCities},
     {caption::StationYourGuard, Part::ArrowClear, "", CrowdedCities},
     {caption::ChooseThePromoted, Part::BubbleClear, "", CrowdedGuards},
-    {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
-    {caption::OnDuty, Part::Placement, "tablet", Unlooked},
     {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
     {caption::GetThatUpgrade, Part::ArrowClear, "", CrowdedMap},
     {caption::UpgradeCosts, Part::ArrowBetween, "", CrowdedUpgrades},
