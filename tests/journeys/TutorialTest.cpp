@@ -300,6 +300,17 @@ constexpr std::string_view CrowdedStart =
     "the game's values";
 constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
+constexpr std::string_view LevyBelowTheCity =
+    "the levy button stands right below the city, and the card's bottom row has no room for it and its gold beside "
+    "the guards' posts";
+constexpr std::string_view GaugesStacked =
+    "the two gauges stand one above the other over the levy's gold, so an arrow to either crosses a figure";
+constexpr std::string_view TallLockedCard =
+    "on the tall screen the locked card below is a little under two arrows high, so the arrow that leaves the card "
+    "for it lies on a button";
+constexpr std::string_view ClippedGuardCard =
+    "on the guard screen the arrow down to the bottom bar crosses the cut-off edge of the lowest guard card, and "
+    "stops short of the bar";
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
 constexpr std::string_view CrowdedReroll =
@@ -312,22 +323,21 @@ constexpr std::string_view SmallLockedCards =
 constexpr std::string_view CrowdedChoice =
     "the guards to choose from stand nearer together than a bubble is high, and above the first lie the bars or the "
     "figures of the screen behind";
-constexpr std::string_view Unlooked = "the bubble leaves the script's place, and why has not been looked into yet";
 
 // clang-format off
 constexpr auto TheExcused = std::to_array<Excuse>({
     {Pictured, Part::ArrowClear, "", CrowdedCities},
     {Pictured, Part::BubbleClear, "phone", CrowdedCities},
-    {caption::FirstCity, Part::ArrowClear, "", CrowdedCities},
-    {caption::CitiesPay, Part::ArrowClear, "", CrowdedCities},
-    {caption::Cooldown, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::CityProsperity, Part::ArrowBetween, "phone tablet", CrowdedCities},
-    {caption::CityProsperity, Part::ArrowClear, "", CrowdedCities},
-    {caption::RaisingProsperity, Part::ArrowBetween, "phone tablet", CrowdedCities},
-    {caption::RaisingProsperity, Part::ArrowClear, "", CrowdedCities},
-    {caption::WinningGoodwill, Part::ArrowClear, "", CrowdedCities},
-    {caption::TapPlay, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::FiguresRose, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::FirstCity, Part::ArrowClear, "", LevyBelowTheCity},
+    {caption::CitiesPay, Part::ArrowClear, "", LevyBelowTheCity},
+    {caption::Cooldown, Part::ArrowClear, "tall", TallLockedCard},
+    {caption::CityProsperity, Part::ArrowBetween, "phone tablet", GaugesStacked},
+    {caption::CityProsperity, Part::ArrowClear, "", GaugesStacked},
+    {caption::RaisingProsperity, Part::ArrowBetween, "phone tablet", GaugesStacked},
+    {caption::RaisingProsperity, Part::ArrowClear, "", GaugesStacked},
+    {caption::WinningGoodwill, Part::ArrowClear, "", GaugesStacked},
+    {caption::TapPlay, Part::ArrowClear, "tall", TallLockedCard},
+    {caption::FiguresRose, Part::ArrowClear, "tall", TallLockedCard},
     {caption::NewGuards, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::GuardsValue, Part::ArrowBetween, "", CrowdedGuards},
     {caption::GuardsValue, Part::ArrowClear, "tall", CrowdedGuards},
@@ -336,15 +346,11 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::ValueGrows, Part::ArrowBetween, "", CrowdedGuards},
     {caption::ValueGrows, Part::ArrowClear, "tall", CrowdedGuards},
     {caption::PromoteOne, Part::ArrowBetween, "", CrowdedGuards},
-    {caption::StationYourGuard, Part::ArrowBetween, "", CrowdedCities},
-    {caption::StationYourGuard, Part::ArrowClear, "", CrowdedCities},
+    {caption::StationYourGuard, Part::ArrowBetween, "", ClippedGuardCard},
+    {caption::StationYourGuard, Part::ArrowClear, "", ClippedGuardCard},
     {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedChoice},
-    {caption::OnDuty, Part::ArrowBetween, "phone tablet", CrowdedCities},
-    {caption::OnDuty, Part::Placement, "tablet", Unlooked},
-    {caption::TapAuto, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::TapKeep, Part::ArrowClear, "", CrowdedCities},
-    {caption::TapFight, Part::ArrowClear, "tall", CrowdedCities},
-    {caption::SecondCity, Part::ArrowClear, "tall", CrowdedCities},
+    {caption::TapAuto, Part::ArrowClear, "tall", TallLockedCard},
+    {caption::SecondCity, Part::ArrowClear, "tall", TallLockedCard},
     {caption::GiftGuard, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::OpenSkills, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedReroll},

@@ -36,7 +36,7 @@ void GuardPost::welcome(const store::Guard& guard) {
     station(guard);
     name_->setVisible(false);
     portrait_->setPosition(portrait_->position() - WalkIn);
-    portrait_->run(sequence(moveBy(0.7s, WalkIn), call([this] { name_->setVisible(true); })));
+    portrait_->run(sequence(moveBy(WalkInTime, WalkIn), call([this] { name_->setVisible(true); })));
 }
 
 void GuardPost::vacate() {

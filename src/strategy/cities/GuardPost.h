@@ -8,6 +8,9 @@ namespace game {
 /// One of a city's guard slots: a button, and on it the guard who is stationed there.
 class GuardPost : public Node {
 public:
+    /// How long a guard takes to walk in to his post.
+    static constexpr Seconds WalkInTime = 0.7s;
+
     explicit GuardPost(std::function<void()> onTap);
 
     /// 0 while the post is empty.

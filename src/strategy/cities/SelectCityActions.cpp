@@ -136,7 +136,12 @@ void SelectCityLayer::setPositionGuard(int fromCity, int cityId, int slot, int, 
     }
     card(cityId).post(slot).welcome(store::guard(guardId));
     card(cityId).updateAutoTask();
-    if (isAtStep(step::AutoTask)) initRawRecruit();
+    if (!isAtStep(step::AutoTask)) return;
+    // The caption speaks of the guard at his post: it waits, taking every touch, until the dialog has gone and he
+    // stands there.
+    lesson_->hold();
+    updateBars();
+    after(GuardPost::WalkInTime, [this] { initRawRecruit(); });
 }
 
 void SelectCityLayer::removeCityCallback(int cityId) {

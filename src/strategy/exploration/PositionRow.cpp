@@ -15,6 +15,7 @@ constexpr double CardCorner = 40;
 constexpr double CityScale = 0.9;
 constexpr double StripGap = 4;
 constexpr double SideMargin = 40;
+constexpr double ButtonGap = 6;
 
 }  // namespace
 
@@ -59,10 +60,13 @@ void PositionRow::addCity(const store::CityPosition& position) {
 void PositionRow::addButtons(const store::CityPosition& position) {
     const Point right = inside().point(1, 0.5) - Point(SideMargin * screen.artScale, 0);
     const auto onBegin = [this] { delegate_.cityBeginCallBack(positionId_); };
-    begin_ = add(button(position.conquered() ? TakeOver : Battle, onBegin).anchor(anchor::BottomRight).at(right));
+    // The battle below the discard button, so that a lesson's arrow reaches it from below over nothing else.
     add(button(art::DiscardCity, [this] { delegate_.menuCallback(positionId_); })
-            .anchor(anchor::TopRight)
-            .at(right - Point(0, 6)));
+            .anchor(anchor::BottomRight)
+            .at(right));
+    begin_ = add(button(position.conquered() ? TakeOver : Battle, onBegin)
+                     .anchor(anchor::TopRight)
+                     .at(right - Point(0, ButtonGap)));
     if (position.conquered()) return;
     const std::string progress = fmt::format("{}/{}", position.battlesWon, position.battlesNeeded);
     add(words(progress, font::Amount).scale(0.75).anchor(anchor::Left).at(begin_->point(0.56, 0.55)));

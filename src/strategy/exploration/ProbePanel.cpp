@@ -12,6 +12,7 @@ constexpr auto EmptyMap = "data_img_05_008_90_3.png";
 constexpr auto Clearing = "recruit_clearing.png";
 constexpr ButtonArt Place{"data_img_05_001.png", "data_img_05_001_2.png"};
 constexpr double BoardStretch = 1.1034694;
+constexpr double ButtonGap = 10;
 /// Of the clearing's width, the middle between its words and its meadow, which a recruit's name may take.
 constexpr double NameShare = 0.3;
 
@@ -24,11 +25,13 @@ double viewWidth() {
 ProbePanel::ProbePanel(double top, std::function<void()> onPlace, std::function<void()> onDiscard)
     : board_(add(picture(art::Card).scale(1, BoardStretch).anchor(anchor::Top).at(screen.centre.x, top))),
       display_(add(make<Node>())),
+      // Keep at the left, where a lesson's arrow reaches it from below beside the scout button.
+      place_(add(button(Place, std::move(onPlace))
+                     .anchor(anchor::BottomLeft)
+                     .at(board_->point(0.5, 0.11) - Point(viewWidth() / 2, 0)))),
       discard_(add(button(art::DiscardCity, std::move(onDiscard))
-                       .anchor(anchor::BottomRight)
-                       .at(board_->point(0.5, 0.11) + Point(viewWidth() / 2, 0)))),
-      place_(
-          add(button(Place, std::move(onPlace)).anchor(anchor::BottomRight).at(discard_->point(0, 0) - Point(10, 0)))) {
+                       .anchor(anchor::BottomLeft)
+                       .at(place_->point(1, 0) + Point(ButtonGap, 0)))) {
     showIdle();
 }
 
@@ -61,8 +64,10 @@ void ProbePanel::showCity(const rules::FoundCity& city) {
     city_ = city;
     const auto view = display_->add(picture(cityViewOf(city.grade)).at(board_->point(0.5, 0.65)).opacity(0));
     view->run(fadeIn(1.7s));
-    display_->add(
-        picture(cityNameOf(city.name)).scale(1.2).anchor(anchor::Left).at(view->box().x, place_->box().centre().y));
+    display_->add(picture(cityNameOf(city.name))
+                      .scale(1.2)
+                      .anchor(anchor::Right)
+                      .at(view->box().right(), place_->box().centre().y));
     discard_->setVisible(true);
     place_->setVisible(true);
 }

@@ -30,8 +30,8 @@ private:
 
     Ref<Sprite> board_;
     Ref<Node> display_;
-    Ref<MenuItem> discard_;
     Ref<MenuItem> place_;
+    Ref<MenuItem> discard_;
     std::optional<rules::FoundCity> city_;
 };
 
