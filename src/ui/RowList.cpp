@@ -23,9 +23,14 @@ void RowList::clear() {
     setLength(0);
 }
 
+void RowList::setRoomAbove(double room) {
+    roomAbove_ = room;
+    setLength(length_);
+}
+
 void RowList::setLength(double length) {
     length_ = length;
-    container().setContentSize({contentSize().width, length});
+    container().setContentSize({contentSize().width, length + roomAbove_});
     rows_->setPosition({0, length});
     scrollToTop();
 }

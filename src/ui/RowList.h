@@ -18,6 +18,8 @@ public:
         return row;
     }
     void clear();
+    /// Leaves this much room above the first row, for a lesson that points at it from above; 0 takes it away.
+    void setRoomAbove(double room);
 
     /// The depth that is at the top of the view.
     double depth() const { return contentOffset().y + length_ - contentSize().height; }
@@ -33,6 +35,7 @@ private:
 
     Ref<Node> rows_;
     double length_ = 0;
+    double roomAbove_ = 0;
 };
 
 }  // namespace game

@@ -328,8 +328,6 @@ constexpr std::string_view CrowdedChoice =
 constexpr auto TheExcused = std::to_array<Excuse>({
     {Pictured, Part::ArrowClear, "", CrowdedCities},
     {Pictured, Part::BubbleClear, "phone", CrowdedCities},
-    {caption::FirstCity, Part::ArrowClear, "", LevyBelowTheCity},
-    {caption::CitiesPay, Part::ArrowClear, "", LevyBelowTheCity},
     {caption::Cooldown, Part::ArrowClear, "tall", TallLockedCard},
     {caption::CityProsperity, Part::ArrowBetween, "phone tablet", GaugesStacked},
     {caption::CityProsperity, Part::ArrowClear, "", GaugesStacked},

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int FirstCity = 1;
 constexpr double GaugeMargin = 8;
+/// Above the first city while the lesson speaks of it: its caption stands there, and the arrow points down at the
+/// city, clear of the levy button below it.
+constexpr double RoomAboveTheCity = 260;
 
 /// The captions that are pictures rather than texts.
 namespace pictured {
@@ -48,12 +51,20 @@ void SelectCityLayer::initRawRecruit() {
 void SelectCityLayer::rawRecruit1(const CityCard& city) {
     const Rect goodwill = city.popularFeelings().worldBox().grown(GaugeMargin);
     const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
+    const auto aboutTheCity = [&](Caption caption) {
+        caption.side = Caption::Above;
+        Lesson::Step step = tellOf(city.cityPicture(), caption);
+        step.prepare = [this] { list_->setRoomAbove(RoomAboveTheCity * screen.artScale); };
+        return step;
+    };
+    Lesson::Step tapLevy = askFor(city.levyButton(), pictured::TapLevy);
+    tapLevy.prepare = [this] { list_->setRoomAbove(0); };
     lesson_->play(
         {
-            tellOf(city.cityPicture(), {caption::FirstCity}),
-            tellOf(city.cityPicture(), pictured::Grades),
-            tellOf(city.cityPicture(), {caption::CitiesPay}),
-            askFor(city.levyButton(), pictured::TapLevy),
+            aboutTheCity({caption::FirstCity}),
+            aboutTheCity(pictured::Grades),
+            aboutTheCity({caption::CitiesPay}),
+            tapLevy,
             {goodwill, pictured::LevyCostsGoodwill},
             tellOf(city.levyButton(), {caption::Cooldown}),
             {prosperity, {caption::CityProsperity}},
