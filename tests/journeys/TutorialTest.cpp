@@ -300,9 +300,6 @@ constexpr std::string_view CrowdedStart =
     "the game's values";
 constexpr std::string_view CrowdedCities =
     "the city card's buttons and figures stand nearer to the target than an arrow is long";
-constexpr std::string_view LevyBelowTheCity =
-    "the levy button stands right below the city, and the card's bottom row has no room for it and its gold beside "
-    "the guards' posts";
 constexpr std::string_view GaugesStacked =
     "the two gauges stand one above the other over the levy's gold, so an arrow to either crosses a figure";
 constexpr std::string_view TallLockedCard =
