@@ -7,8 +7,8 @@ namespace {
 
 constexpr int FirstCity = 1;
 constexpr double GaugeMargin = 8;
-/// Above the first city while the lesson speaks of it: its caption stands there, and the arrow points down at the
-/// city, clear of the levy button below it.
+/// Above the first city while its first lesson runs: the captions that speak of the city and of its prosperity stand
+/// there, and their arrows point down at them, clear of the levy button and the goodwill gauge below.
 constexpr double RoomAboveTheCity = 260;
 
 /// The captions that are pictures rather than texts.
@@ -49,29 +49,29 @@ void SelectCityLayer::initRawRecruit() {
 }
 
 void SelectCityLayer::rawRecruit1(const CityCard& city) {
+    list_->setRoomAbove(RoomAboveTheCity * screen.artScale);
     const Rect goodwill = city.popularFeelings().worldBox().grown(GaugeMargin);
     const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
-    const auto aboutTheCity = [&](Caption caption) {
+    const auto above = [](Caption caption) {
         caption.side = Caption::Above;
-        Lesson::Step step = tellOf(city.cityPicture(), caption);
-        step.prepare = [this] { list_->setRoomAbove(RoomAboveTheCity * screen.artScale); };
-        return step;
+        return caption;
     };
-    Lesson::Step tapLevy = askFor(city.levyButton(), pictured::TapLevy);
-    tapLevy.prepare = [this] { list_->setRoomAbove(0); };
     lesson_->play(
         {
-            aboutTheCity({caption::FirstCity}),
-            aboutTheCity(pictured::Grades),
-            aboutTheCity({caption::CitiesPay}),
-            tapLevy,
+            tellOf(city.cityPicture(), above({caption::FirstCity})),
+            tellOf(city.cityPicture(), above(pictured::Grades)),
+            tellOf(city.cityPicture(), above({caption::CitiesPay})),
+            askFor(city.levyButton(), pictured::TapLevy),
             {goodwill, pictured::LevyCostsGoodwill},
             tellOf(city.levyButton(), {caption::Cooldown}),
-            {prosperity, {caption::CityProsperity}},
-            {prosperity, {caption::RaisingProsperity}},
+            {prosperity, above({caption::CityProsperity})},
+            {prosperity, above({caption::RaisingProsperity})},
             {.target = goodwill, .caption = {caption::WinningGoodwill}, .prepare = [] { seveStep(step::FirstTask); }},
         },
-        [this] { initRawRecruit(); });
+        [this] {
+            list_->setRoomAbove(0);
+            initRawRecruit();
+        });
 }
 
 void SelectCityLayer::rawRecruit2(const CityCard& city) {
