@@ -20,7 +20,30 @@ void RowList::hang(const Ref<Node>& row, double gap) {
 
 void RowList::clear() {
     rows_->removeAllChildren();
+    gapHeight_ = 0;
     setLength(0);
+}
+
+void RowList::openGapBelow(const Node& row, double height) {
+    closeGap();
+    gapDepth_ = depthOf(row) + row.height();
+    gapHeight_ = height;
+    lowerRowsFrom(gapDepth_, height);
+}
+
+void RowList::closeGap() {
+    if (gapHeight_ == 0) return;
+    lowerRowsFrom(gapDepth_ + gapHeight_, -gapHeight_);
+    gapHeight_ = 0;
+}
+
+void RowList::lowerRowsFrom(double depth, double distance) {
+    const double inView = this->depth();
+    for (const Ref<Node>& row : rows_->children()) {
+        if (depthOf(*row) > depth - 1) row->setPosition({row->x(), row->y() - distance});
+    }
+    setLength(length_ + distance);
+    scrollToTop(inView);
 }
 
 void RowList::setLength(double length) {

@@ -18,6 +18,10 @@ public:
         return row;
     }
     void clear();
+    /// Opens room of this height under `row`, in place of any other, and keeps the view where it is.
+    void openGapBelow(const Node& row, double height);
+    /// Closes it again, so that the rows hang one under the other.
+    void closeGap();
 
     /// The depth that is at the top of the view.
     double depth() const { return contentOffset().y + length_ - contentSize().height; }
@@ -30,9 +34,13 @@ public:
 private:
     void hang(const Ref<Node>& row, double gap);
     void setLength(double length);
+    /// Moves the rows from `depth` down by `distance`, and the list's end with them.
+    void lowerRowsFrom(double depth, double distance);
 
     Ref<Node> rows_;
     double length_ = 0;
+    double gapDepth_ = 0;
+    double gapHeight_ = 0;
 };
 
 }  // namespace game
