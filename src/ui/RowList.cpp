@@ -20,17 +20,39 @@ void RowList::hang(const Ref<Node>& row, double gap) {
 
 void RowList::clear() {
     rows_->removeAllChildren();
+    gapHeight_ = 0;
     setLength(0);
 }
 
-void RowList::setRoomAbove(double room) {
-    roomAbove_ = room;
-    setLength(length_);
+void RowList::openGapBelow(const Node& row, double height) {
+    openGapAt(depthOf(row) + row.height(), height);
+}
+
+void RowList::openGapAt(double depth, double height) {
+    closeGap();
+    gapDepth_ = depth;
+    gapHeight_ = height;
+    lowerRowsFrom(gapDepth_, height);
+}
+
+void RowList::closeGap() {
+    if (gapHeight_ == 0) return;
+    lowerRowsFrom(gapDepth_ + gapHeight_, -gapHeight_);
+    gapHeight_ = 0;
+}
+
+void RowList::lowerRowsFrom(double depth, double distance) {
+    const double inView = this->depth();
+    for (const Ref<Node>& row : rows_->children()) {
+        if (depthOf(*row) > depth - 1) row->setPosition({row->x(), row->y() - distance});
+    }
+    setLength(length_ + distance);
+    scrollToTop(inView);
 }
 
 void RowList::setLength(double length) {
     length_ = length;
-    container().setContentSize({contentSize().width, length + roomAbove_});
+    container().setContentSize({contentSize().width, length});
     rows_->setPosition({0, length});
     scrollToTop();
 }

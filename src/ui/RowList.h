@@ -18,8 +18,12 @@ public:
         return row;
     }
     void clear();
-    /// Leaves this much room above the first row, for a lesson that points at it from above; 0 takes it away.
-    void setRoomAbove(double room);
+    /// Opens room of this height under `row`, in place of any other, and keeps the view where it is.
+    void openGapBelow(const Node& row, double height);
+    /// The same above the first row.
+    void openGapAtTop(double height) { openGapAt(0, height); }
+    /// Closes it again, so that the rows hang one under the other.
+    void closeGap();
 
     /// The depth that is at the top of the view.
     double depth() const { return contentOffset().y + length_ - contentSize().height; }
@@ -31,11 +35,15 @@ public:
 
 private:
     void hang(const Ref<Node>& row, double gap);
+    void openGapAt(double depth, double height);
     void setLength(double length);
+    /// Moves the rows from `depth` down by `distance`, and the list's end with them.
+    void lowerRowsFrom(double depth, double distance);
 
     Ref<Node> rows_;
     double length_ = 0;
-    double roomAbove_ = 0;
+    double gapDepth_ = 0;
+    double gapHeight_ = 0;
 };
 
 }  // namespace game

@@ -315,8 +315,6 @@ constexpr std::string_view CrowdedReroll =
     "than a bubble and its arrow need";
 constexpr std::string_view CrowdedSkillList =
     "the skill list fills the page with entries of words, and beside its Close there is less room than the hint needs";
-constexpr std::string_view SmallLockedCards =
-    "on the tall screen the locked cards under the guards are lower than two arrow lengths, so the arrow crosses one";
 constexpr std::string_view CrowdedChoice =
     "the guards to choose from stand nearer together than a bubble is high, and above the first lie the bars or the "
     "figures of the screen behind";
@@ -329,21 +327,11 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::WinningGoodwill, Part::ArrowClear, "", GaugesStacked},
     {caption::TapPlay, Part::ArrowClear, "tall", TallLockedCard},
     {caption::FiguresRose, Part::ArrowClear, "tall", TallLockedCard},
-    {caption::NewGuards, Part::ArrowClear, "tall", SmallLockedCards},
-    {caption::GuardsValue, Part::ArrowBetween, "", CrowdedGuards},
-    {caption::GuardsValue, Part::ArrowClear, "tall", CrowdedGuards},
-    {caption::DismissOne, Part::ArrowBetween, "", CrowdedGuards},
-    {caption::DismissOne, Part::ArrowClear, "", CrowdedGuards},
-    {caption::ValueGrows, Part::ArrowBetween, "", CrowdedGuards},
-    {caption::ValueGrows, Part::ArrowClear, "tall", CrowdedGuards},
-    {caption::PromoteOne, Part::ArrowBetween, "", CrowdedGuards},
     {caption::StationYourGuard, Part::ArrowBetween, "", ClippedGuardCard},
     {caption::StationYourGuard, Part::ArrowClear, "", ClippedGuardCard},
     {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedChoice},
     {caption::TapAuto, Part::ArrowClear, "tall", TallLockedCard},
     {caption::SecondCity, Part::ArrowClear, "tall", TallLockedCard},
-    {caption::GiftGuard, Part::ArrowClear, "tall", SmallLockedCards},
-    {caption::OpenSkills, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedReroll},
     {caption::SkillsAtWork, Part::BubbleClear, "phone tall", CrowdedSkillList},
     {caption::SkillsAtWork, Part::HintClear, "", CrowdedSkillList},

@@ -49,7 +49,7 @@ void SelectCityLayer::initRawRecruit() {
 }
 
 void SelectCityLayer::rawRecruit1(const CityCard& city) {
-    list_->setRoomAbove(RoomAboveTheCity * screen.artScale);
+    list_->openGapAtTop(RoomAboveTheCity * screen.artScale);
     const Rect goodwill = city.popularFeelings().worldBox().grown(GaugeMargin);
     const Rect prosperity = city.flourishing().worldBox().grown(GaugeMargin);
     const auto above = [](Caption caption) {
@@ -69,7 +69,7 @@ void SelectCityLayer::rawRecruit1(const CityCard& city) {
             {.target = goodwill, .caption = {caption::WinningGoodwill}, .prepare = [] { seveStep(step::FirstTask); }},
         },
         [this] {
-            list_->setRoomAbove(0);
+            list_->closeGap();
             initRawRecruit();
         });
 }

@@ -90,6 +90,7 @@ void GuardManageLayer::openLockConfirm(int guardId) {
 }
 
 void GuardManageLayer::jieguCallback(int guardId) {
+    list_->closeGap();
     runAlertDialog(Alert::DismissGuard, rules::salePrice(store::guard(guardId)), guardId);
 }
 
@@ -100,10 +101,10 @@ void GuardManageLayer::refreshData(int guardId, int /*gold*/) {
         return rules::dismissGuard(guardId);
     });
     updateMoneyOrExperienceOrDiamond(Currency::Gold, gold);
-    alertPrompt(screen.centre, anchor::Bottom, message(GuardSold, gold));
     guardList();
     reportSale(networkUtil::Movement::GuardDismissed, networkUtil::OneGuard, gold);
     if (asLesson) rawRecruit2();
+    alertPrompt(asLesson ? farewellInLesson() : screen.centre, anchor::Bottom, message(GuardSold, gold));
 }
 
 void GuardManageLayer::allBuyCallback() {

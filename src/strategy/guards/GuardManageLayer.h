@@ -27,6 +27,12 @@ public:
     void runBaseAlert(RerollNews news, int gold) override;
 
 private:
+    /// The room that opens in the list next to a card that a lesson points at, at art scale: a caption's bubble and
+    /// its arrow stand in it over no other card.
+    static constexpr double LessonRoom = 300;
+    /// How high the hint that a tap goes on stands, clear of the row that the bottom bar cuts off.
+    static constexpr double LessonHint = 200;
+
     void initGuardList();
     void guardList();
     void _update();
@@ -46,13 +52,18 @@ private:
     void promote(GuardCard& card);
     /// Whether all these guards are listed. If so the first is scrolled into view and the bars are switched off.
     bool beginLesson(std::initializer_list<int> guardIds);
+    /// Room for the lesson's caption under this guard's card, until the lesson ends.
+    void openRoomBelow(int guardId);
+    static double lessonRoom(double art);
+    /// Where the notice of the lesson's dismissal stands: under the caption, in the room below the first guard.
+    Point farewellInLesson() const;
     void endLesson();
 
     Ref<MenuItem> sellAll_;
     Ref<RowList> list_;
     std::map<int, Ref<GuardCard>> cards_;
     Ref<ColourLayer> listCover_;
-    Ref<Lesson> lesson_ = add(make<Lesson>(*this));
+    Ref<Lesson> lesson_ = add(make<Lesson>(*this, LessonHint));
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "strategy/guards/GuardManageLayer.h"
 #include "ui/GradeRise.h"
 #include "ui/GuardArt.h"
+#include "ui/Toast.h"
 
 namespace game {
 namespace {
@@ -13,6 +14,11 @@ constexpr int CheeringType = 2;
 constexpr int CheerPoses = 4;
 constexpr int CheerZ = 5001;
 constexpr Seconds PromotionTime = 1.4s;
+/// Below the caption after the lesson's dismissal, the room for the notice of the gold that it brought, which rises
+/// this far before it has faded.
+constexpr double FarewellRoom = 270;
+/// How far above the room's foot the notice stands at first.
+constexpr double FarewellLift = 8;
 
 Animation cheer() {
     return animationOf(CheerPoses, 0.2s, [](int pose) { return knightOf(CheeringType, pose); });
@@ -44,8 +50,24 @@ bool GuardManageLayer::beginLesson(std::initializer_list<int> guardIds) {
     return true;
 }
 
+double GuardManageLayer::lessonRoom(double art) {
+    return art * screen.artScale + Spotlight::ArrowBob;
+}
+
+void GuardManageLayer::openRoomBelow(int guardId) {
+    list_->openGapBelow(*cardOf(guardId), lessonRoom(LessonRoom));
+}
+
+Point GuardManageLayer::farewellInLesson() const {
+    const GuardCard* card = cardOf(firstRecruits::Promoted);
+    if (card == nullptr) return screen.centre;
+    const double foot = card->worldBox().y - lessonRoom(LessonRoom) - FarewellRoom;
+    return {screen.centre.x, foot + FarewellLift + Toast::promptRise};
+}
+
 void GuardManageLayer::endLesson() {
     lesson_->end();
+    list_->closeGap();
     setBarsEnabled(true);
 }
 
@@ -53,18 +75,23 @@ void GuardManageLayer::rawRecruit1() {
     if (!beginLesson({firstRecruits::Promoted, firstRecruits::Dismissed, firstRecruits::Last})) return;
     Rect recruits = cardOf(firstRecruits::Last)->worldBox();
     recruits.height *= firstRecruits::Last;
-    const GuardCard& spare = *cardOf(firstRecruits::Dismissed);
-    const auto scrollToSpare = [this, &spare] { list_->scrollToTop(RowList::depthOf(spare) - spare.height()); };
+    // The bubbles stand under the three cards, and then between the first two: under the first's value and above
+    // the second's Dismiss.
+    const auto roomBelow = [this](int guardId) { return [this, guardId] { openRoomBelow(guardId); }; };
     lesson_->play({
-        {recruits, {caption::NewGuards}},
-        {cardOf(firstRecruits::Promoted)->valueBox(), {caption::GuardsValue}},
-        {.caption = {caption::DismissOne}, .button = &spare.dismissButton(), .prepare = scrollToSpare},
+        {.target = recruits, .caption = {caption::NewGuards}, .prepare = roomBelow(firstRecruits::Last)},
+        {.target = cardOf(firstRecruits::Promoted)->valueBox(),
+         .caption = {caption::GuardsValue},
+         .prepare = roomBelow(firstRecruits::Promoted)},
+        {.caption = {.number = caption::DismissOne, .side = Caption::Above},
+         .button = &cardOf(firstRecruits::Dismissed)->dismissButton()},
     });
 }
 
 void GuardManageLayer::rawRecruit2() {
     if (!beginLesson({firstRecruits::Promoted})) return;
     GuardCard& card = *cardOf(firstRecruits::Promoted);
+    list_->openGapBelow(card, lessonRoom(LessonRoom) + FarewellRoom);
     lesson_->play({{card.valueBox(), {caption::ValueGrows}}, tellOf(card, {caption::PromoteOne})},
                   [this, &card] { promote(card); });
 }
@@ -77,6 +104,7 @@ void GuardManageLayer::promote(GuardCard& card) {
     });
     card.showFigures();
     lesson_->hold();
+    list_->closeGap();
     spotlight().drawTarget(card);
     playSound(GradeRise::Fanfare);
 
@@ -89,6 +117,7 @@ void GuardManageLayer::promote(GuardCard& card) {
 void GuardManageLayer::rawRecruit3(bool introduce) {
     if (!beginLesson({store::GiftGuardId})) return;
     const GuardCard& card = *cardOf(store::GiftGuardId);
+    openRoomBelow(store::GiftGuardId);
     if (introduce) return lesson_->play({tellOf(card, {caption::GiftGuard})}, [this] { rawRecruit3(false); });
     lesson_->demand(card.skillsButton(), {caption::OpenSkills});
 }
