@@ -305,9 +305,8 @@ constexpr std::string_view GaugesStacked =
 constexpr std::string_view TallLockedCard =
     "on the tall screen the locked card below is a little under two arrows high, so the arrow that leaves the card "
     "for it lies on a button";
-constexpr std::string_view ClippedGuardCard =
-    "on the guard screen the arrow down to the bottom bar crosses the cut-off edge of the lowest guard card, and "
-    "stops short of the bar";
+constexpr std::string_view ShortOfTheBar =
+    "on the guard screen the arrow down to the bottom bar's button stops at the bar's top edge, short of the button";
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
 constexpr std::string_view CrowdedReroll =
@@ -327,8 +326,7 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::WinningGoodwill, Part::ArrowClear, "", GaugesStacked},
     {caption::TapPlay, Part::ArrowClear, "tall", TallLockedCard},
     {caption::FiguresRose, Part::ArrowClear, "tall", TallLockedCard},
-    {caption::StationYourGuard, Part::ArrowBetween, "", ClippedGuardCard},
-    {caption::StationYourGuard, Part::ArrowClear, "", ClippedGuardCard},
+    {caption::StationYourGuard, Part::ArrowBetween, "", ShortOfTheBar},
     {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedChoice},
     {caption::TapAuto, Part::ArrowClear, "tall", TallLockedCard},
     {caption::SecondCity, Part::ArrowClear, "tall", TallLockedCard},

@@ -37,6 +37,14 @@ GuardCard* GuardManageLayer::cardOf(int guardId) const {
     return found == cards_.end() ? nullptr : found->second.get();
 }
 
+GuardCard* GuardManageLayer::lastGuardCard() const {
+    GuardCard* last = nullptr;
+    for (const auto& [id, card] : cards_) {
+        if (!last || RowList::depthOf(*card) > RowList::depthOf(*last)) last = card.get();
+    }
+    return last;
+}
+
 void GuardManageLayer::initGuardList() {
     Rect view = betweenBars();
     sellAll_ = headMenu->add(

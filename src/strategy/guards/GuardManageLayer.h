@@ -19,6 +19,8 @@ public:
 
     /// Null for a guard who isn't listed.
     GuardCard* cardOf(int guardId) const;
+    /// The lowest guard's card in the list; null for none.
+    GuardCard* lastGuardCard() const;
 
     void confirmBuy(int guardId, int agreed) override;
     void refreshData(int guardId, int gold) override;
@@ -50,6 +52,7 @@ private:
     void rawRecruit2();
     void rawRecruit3(bool introduce);
     void promote(GuardCard& card);
+    void leadToStationing();
     /// Whether all these guards are listed. If so the first is scrolled into view and the bars are switched off.
     bool beginLesson(std::initializer_list<int> guardIds);
     /// Room for the lesson's caption under this guard's card, until the lesson ends.

@@ -111,7 +111,14 @@ void GuardManageLayer::promote(GuardCard& card) {
     const Point feet = card.face().worldBox().point(0.5, 0.2);
     const auto knight = add(picture(knightOf(CheeringType)).anchor(anchor::Bottom).at(feet).z(CheerZ));
     knight->run(sequence(spawn(animate(cheer()), delay(PromotionTime)), removeSelf()));
-    after(PromotionTime, [this] { lesson_->demand(bottomBar().item(ScreenId::Cities), {caption::StationYourGuard}); });
+    after(PromotionTime, [this] { leadToStationing(); });
+}
+
+/// The cards below the last guard's make room, so that the caption stands above the bottom bar over nothing, and its
+/// arrow points down at the cities' button over no card.
+void GuardManageLayer::leadToStationing() {
+    if (const GuardCard* last = lastGuardCard()) list_->openGapBelow(*last, screen.size.height);
+    lesson_->demand(bottomBar().item(ScreenId::Cities), {caption::StationYourGuard});
 }
 
 void GuardManageLayer::rawRecruit3(bool introduce) {
