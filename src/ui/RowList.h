@@ -22,6 +22,12 @@ public:
     /// The depth that is at the top of the view.
     double depth() const { return contentOffset().y + length_ - contentSize().height; }
     static double depthOf(const Node& row) { return -row.y(); }
+    /// Empty room of `height` right below `row`, the rows under it pushed down, in place of any other gap.
+    void openGapBelow(const Node& row, double height);
+    /// The same below the lowest row that leaves room of `height` at the foot of the view, from the top of the list.
+    void openGapAtFoot(double height);
+    /// Closes the gap, if one is open.
+    void closeGap();
     /// Scrolls there smoothly, even beyond the list's end.
     void glideTo(double wanted);
     /// The same, as far as the list's ends allow.
@@ -30,9 +36,16 @@ public:
 private:
     void hang(const Ref<Node>& row, double gap);
     void setLength(double length);
+    void moveRowsBelowGap(double by);
+
+    struct Gap {
+        std::size_t firstBelow = 0;
+        double height = 0;
+    };
 
     Ref<Node> rows_;
     double length_ = 0;
+    Gap gap_;
 };
 
 }  // namespace game

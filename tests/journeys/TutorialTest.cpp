@@ -305,8 +305,6 @@ constexpr std::string_view CrowdedGuards =
 constexpr std::string_view CrowdedReroll =
     "the re-roll dialog's rows, price and buttons, and the guard's card above it, leave less room round the target "
     "than a bubble and its arrow need";
-constexpr std::string_view CrowdedSkillList =
-    "the skill list fills the page with entries of words, and beside its Close there is less room than the hint needs";
 constexpr std::string_view SmallLockedCards =
     "on the tall screen the locked cards under the guards are lower than two arrow lengths, so the arrow crosses one";
 constexpr std::string_view CrowdedChoice =
@@ -348,15 +346,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::GiftGuard, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::OpenSkills, Part::ArrowClear, "tall", SmallLockedCards},
     {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedReroll},
-    {caption::SkillsAtWork, Part::BubbleClear, "phone tall", CrowdedSkillList},
-    {caption::SkillsAtWork, Part::HintClear, "", CrowdedSkillList},
-    {caption::AnEntry, Part::BubbleClear, "phone tall", CrowdedSkillList},
-    {caption::AnEntry, Part::HintClear, "", CrowdedSkillList},
-    {caption::SkillGrades, Part::BubbleClear, "phone tall", CrowdedSkillList},
-    {caption::SkillGrades, Part::HintClear, "", CrowdedSkillList},
-    {caption::TapClose, Part::ArrowBetween, "phone tablet", CrowdedSkillList},
-    {caption::TapClose, Part::ArrowClear, "phone tablet", CrowdedSkillList},
-    {caption::TapClose, Part::BubbleClear, "phone tall", CrowdedSkillList},
     {caption::RerollPrice, Part::BubbleClear, "tall", CrowdedReroll},
     {caption::SkillLock, Part::BubbleClear, "", CrowdedReroll},
     {caption::LocksCost, Part::BubbleClear, "", CrowdedReroll},
