@@ -42,10 +42,21 @@ private:
     void initRaw();
     void rawRecruit2();
     void rerollAsLesson();
+    /// How far the price and Re-roll, the skills, and the whole panel with them, stand above their places while a
+    /// step of the lesson shows.
+    struct Shift {
+        double price = 0;
+        double skills = 0;
+        double panel = 0;
+    };
+    void shiftMiddle(Shift to);
+    double middleRoom() const;
+    Shift roomAboveTheSkills() const;
 
     GuardRefreshTechnicalDelegate& delegate_;
     int guardId_;
     rules::SkillLocks locks_{};
+    Ref<Sprite> panel_;
     std::vector<Ref<SkillRow>> rows_;
     Ref<Sprite> priceSign_;
     Ref<Label> price_;
@@ -54,6 +65,7 @@ private:
     Ref<Lesson> lesson_ = add(make<Lesson>(*this, /*hintHeight=*/30));
     /// While the lesson asks for a re-roll: what that puts into the first slot.
     int lessonSkill_ = 0;
+    Shift shift_;
 };
 
 }  // namespace game
