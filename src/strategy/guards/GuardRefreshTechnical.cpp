@@ -25,12 +25,12 @@ void report(networkUtil::RerollStep step) {
 
 GuardRefreshTechnical::GuardRefreshTechnical(GuardRefreshTechnicalDelegate& delegate, int guardId, double panelTop)
     : BaseDialog(TouchPriority), delegate_(delegate), guardId_(guardId) {
-    panel_ = add(picture(Panel).anchor(anchor::Top).at(screen.centre.x, panelTop));
-    addSkills(*panel_);
-    priceSign_ = add(picture(PriceSign).anchor(anchor::Right).at(panel_->point(0.53, 0.36)));
+    const auto panel = add(picture(Panel).anchor(anchor::Top).at(screen.centre.x, panelTop));
+    addSkills(*panel);
+    priceSign_ = add(picture(PriceSign).anchor(anchor::Right).at(panel->point(0.53, 0.36)));
     price_ =
         add(words(rules::rerollPrice(locks_).amount, font::Amount).anchor(anchor::Left).at(priceSign_->position()));
-    addButtons(*panel_);
+    addButtons(*panel);
     onceArrived([this] { initRaw(); });
     report(networkUtil::RerollOpened);
 }

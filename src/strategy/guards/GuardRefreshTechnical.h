@@ -42,21 +42,17 @@ private:
     void initRaw();
     void rawRecruit2();
     void rerollAsLesson();
-    /// How far the price and Re-roll, the skills, and the whole panel with them, stand above their places while a
-    /// step of the lesson shows.
+    /// How far the price and Re-roll, and the skills, stand above their places while a step of the lesson shows.
     struct Shift {
         double price = 0;
         double skills = 0;
-        double panel = 0;
     };
     void shiftMiddle(Shift to);
     double middleRoom() const;
-    Shift roomAboveTheSkills() const;
 
     GuardRefreshTechnicalDelegate& delegate_;
     int guardId_;
     rules::SkillLocks locks_{};
-    Ref<Sprite> panel_;
     std::vector<Ref<SkillRow>> rows_;
     Ref<Sprite> priceSign_;
     Ref<Label> price_;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <initializer_list>
+
 #include "flow/tutorial/Captions.h"
 #include "strategy/guards/GuardRefreshTechnical.h"
 
@@ -9,17 +12,12 @@ constexpr int PaintI = 4;
 constexpr int DouseII = 8;
 /// Between the skills and the price, when the panel's empty middle has moved away from them.
 constexpr double MiddleMargin = 8;
-/// Above the first skill, for the arrow that points at its lock from a bubble above: its length, its bob and a margin.
-constexpr double ArrowRoom = 116;
-/// What the panel keeps clear of at the foot of the screen: the bottom bar.
-constexpr double FootRoom = 150;
 
 }  // namespace
 
 // The panel has an empty middle between the skills and the price. While a caption needs room, the middle moves: under
 // Re-roll, as the price and Re-roll rise to the skills, for the caption above All skills; above the skills, as they
-// sink to the price, for the captions above the first lock, and if that is not room enough the whole panel stands
-// lower where the screen has room under it.
+// sink to the price, for the captions above the first lock.
 void GuardRefreshTechnical::initRaw() {
     lesson_->end();
     shiftMiddle({});
@@ -45,7 +43,7 @@ void GuardRefreshTechnical::rawRecruit2() {
     Rect price = priceSign_->box();
     price.width += price_->width();
     Lesson::Step aboutTheLock = tellOf(first.lock(), Caption::above(caption::SkillLock));
-    aboutTheLock.prepare = [this] { shiftMiddle(roomAboveTheSkills()); };
+    aboutTheLock.prepare = [this] { shiftMiddle({.skills = -middleRoom()}); };
     lesson_->play(
         {
             {price.grown(6), aboutThePrice},
@@ -62,11 +60,9 @@ void GuardRefreshTechnical::rawRecruit2() {
 
 void GuardRefreshTechnical::shiftMiddle(Shift to) {
     const auto move = [](Node& node, double by) { node.setPosition({node.x(), node.y() + by}); };
-    const double panel = to.panel - shift_.panel;
-    const double price = to.price - shift_.price;
-    for (Node* node : std::initializer_list<Node*>{panel_.get(), dialogMenu.get()}) move(*node, panel);
-    for (Node* node : std::initializer_list<Node*>{priceSign_.get(), price_.get()}) move(*node, panel + price);
-    move(*rerollButton_, price);
+    for (Node* node : std::initializer_list<Node*>{priceSign_.get(), price_.get(), rerollButton_.get()}) {
+        move(*node, to.price - shift_.price);
+    }
     for (const Ref<SkillRow>& row : rows_) move(*row, to.skills - shift_.skills);
     shift_ = to;
 }
@@ -76,14 +72,6 @@ double GuardRefreshTechnical::middleRoom() const {
     if (rows_.empty()) return 0;
     const double price = std::max(priceSign_->box().top(), price_->box().top());
     return std::max(0.0, rows_.back()->box().y - price - MiddleMargin * screen.artScale);
-}
-
-/// The skills sink to the price, and the panel as far as it must for the arrow and the screen lets it.
-GuardRefreshTechnical::Shift GuardRefreshTechnical::roomAboveTheSkills() const {
-    const double sink = middleRoom();
-    const double above = panel_->box().top() - rows_.front()->box().top() + sink;
-    const double below = std::max(0.0, panel_->box().y - screen.bottom - FootRoom);
-    return {.skills = -sink, .panel = -std::clamp(ArrowRoom - above, 0.0, below)};
 }
 
 void GuardRefreshTechnical::rerollAsLesson() {
