@@ -1,5 +1,8 @@
 #include "ui/RowList.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace game {
 namespace {
 
@@ -33,6 +36,16 @@ void RowList::openGapAt(double depth, double height) {
     gapDepth_ = depth;
     gapHeight_ = height;
     lowerRowsFrom(gapDepth_, height);
+}
+
+void RowList::openGapAtFoot(double height) {
+    closeGap();
+    const double foot = contentSize().height - height;
+    const auto& rows = rows_->children();
+    const auto below =
+        std::ranges::find_if(rows, [foot](const Ref<Node>& row) { return depthOf(*row) + row->height() > foot; });
+    if (below == rows.begin() || below == rows.end()) return;
+    openGapAt(depthOf(**below), contentSize().height - depthOf(**below));
 }
 
 void RowList::closeGap() {

@@ -22,6 +22,8 @@ public:
     void openGapBelow(const Node& row, double height);
     /// The same above the first row.
     void openGapAtTop(double height) { openGapAt(0, height); }
+    /// The same below the lowest row that leaves room of `height` at the foot of the view, from the top of the list.
+    void openGapAtFoot(double height);
     /// Closes it again, so that the rows hang one under the other.
     void closeGap();
 

@@ -452,8 +452,9 @@ std::vector<Rect> Spotlight::seenOnScreen(Collect collect) const {
     if (const Node& root = rootOf(*this); &root != &owner) collect(root, owner, whole, behind);
     std::vector<Rect> panels;
     collectFrames(owner, *this, {screen.size.width / 4, screen.size.height / 8}, panels);
+    // As with the bars, a point's leeway: what ends at a panel's edge ends there only to within rounding.
     for (const Rect& box : behind) {
-        if (std::ranges::none_of(panels, [&](const Rect& panel) { return liesWithin(box, panel); })) {
+        if (std::ranges::none_of(panels, [&](const Rect& panel) { return liesWithin(box, panel.grown(1)); })) {
             seen.push_back(box);
         }
     }

@@ -158,12 +158,12 @@ std::vector<Figure> figuresOnScreen(const Spotlight& spotlight) {
         if (!word->text().empty()) add(*word, "\"" + word->text() + "\"");
     }
     for (const MenuItem* button : findAll<MenuItem>()) add(*button, "the button " + std::string(button->picture()));
-    // A dialog's panels hide what lies behind them.
+    // A dialog's panels hide what lies behind them, to within a point as they hide the bars.
     const Node* owner = spotlight.parent();
     const std::vector<Rect> panels = panelsOf(spotlight);
     std::erase_if(figures, [&](const Figure& figure) {
         return !figure.node->isWithin(*owner) &&
-               std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(figure.box, panel); });
+               std::ranges::any_of(panels, [&](const Rect& panel) { return liesWithin(figure.box, panel.grown(1)); });
     });
     return figures;
 }
@@ -310,10 +310,8 @@ constexpr std::string_view ShortOfTheBar =
 constexpr std::string_view CrowdedGuards =
     "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
 constexpr std::string_view CrowdedReroll =
-    "the re-roll dialog's rows, price and buttons, and the guard's card above it, leave less room round the target "
-    "than a bubble and its arrow need";
-constexpr std::string_view CrowdedSkillList =
-    "the skill list fills the page with entries of words, and beside its Close there is less room than the hint needs";
+    "on the tall screen the re-roll dialog's middle, between the last skill and the price, is lower than the price's "
+    "bubble and its arrow, so the bubble lies on that skill's words";
 constexpr std::string_view CrowdedChoice =
     "the guards to choose from stand nearer together than a bubble is high, and above the first lie the bars or the "
     "figures of the screen behind";
@@ -330,19 +328,7 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedChoice},
     {caption::TapAuto, Part::ArrowClear, "tall", TallLockedCard},
     {caption::SecondCity, Part::ArrowClear, "tall", TallLockedCard},
-    {caption::TapAllSkills, Part::BubbleClear, "phone tall", CrowdedReroll},
-    {caption::SkillsAtWork, Part::BubbleClear, "phone tall", CrowdedSkillList},
-    {caption::SkillsAtWork, Part::HintClear, "", CrowdedSkillList},
-    {caption::AnEntry, Part::BubbleClear, "phone tall", CrowdedSkillList},
-    {caption::AnEntry, Part::HintClear, "", CrowdedSkillList},
-    {caption::SkillGrades, Part::BubbleClear, "phone tall", CrowdedSkillList},
-    {caption::SkillGrades, Part::HintClear, "", CrowdedSkillList},
-    {caption::TapClose, Part::ArrowBetween, "phone tablet", CrowdedSkillList},
-    {caption::TapClose, Part::ArrowClear, "phone tablet", CrowdedSkillList},
-    {caption::TapClose, Part::BubbleClear, "phone tall", CrowdedSkillList},
     {caption::RerollPrice, Part::BubbleClear, "tall", CrowdedReroll},
-    {caption::SkillLock, Part::BubbleClear, "", CrowdedReroll},
-    {caption::LocksCost, Part::BubbleClear, "", CrowdedReroll},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},
     {alertDialog::DismissalCaption, Part::BubbleClear, "phone tablet", CrowdedGuards},
     {caption::TapStart, Part::ArrowClear, "tall", CrowdedStart},

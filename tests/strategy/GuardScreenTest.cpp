@@ -13,6 +13,28 @@ using namespace support;
 using testing::ElementsAre;
 
 constexpr auto DiamondOffer = "data_img_14_06_06_016.png";
+constexpr auto PriceSign = "data_img_11_07.png";
+
+/// Where the re-roll dialog's locks, price and Re-roll stand, from the top down.
+std::vector<Rect> rerollPanelLayout() {
+    std::vector<Rect> boxes;
+    for (const auto picture : {buttons::Lock, PriceSign, buttons::Reroll}) {
+        for (const Sprite* part : picturesOf(picture)) boxes.push_back(part->worldBox());
+    }
+    return boxes;
+}
+
+/// The same, but for rounding.
+bool sameLayout(const std::vector<Rect>& one, const std::vector<Rect>& other) {
+    constexpr double Rounding = 0.01;
+    return std::ranges::equal(one, other, [](const Rect& a, const Rect& b) {
+        return std::abs(a.x - b.x) < Rounding && std::abs(a.y - b.y) < Rounding;
+    });
+}
+
+std::function<bool()> captionShows(int caption) {
+    return [caption] { return litSpotlight() && litSpotlight()->caption() == caption; };
+}
 
 class GuardScreen : public GameTest {
 protected:
@@ -182,6 +204,28 @@ TEST_F(GuardScreen, TheTutorialEndsWithTwoFreeRerollsOfTheGiftGuard) {
     EXPECT_EQ(GlobalSchedule::gold(), 9600);
     player.restart();
     EXPECT_FALSE(GlobalSchedule::isRawRecruit);
+}
+
+TEST_F(GuardScreen, TheRerollLessonMovesThePanelsMiddleOnlyWhileACaptionNeedsItsRoom) {
+    for (int id = 1; id <= 6; ++id) hire({id});
+    openInTutorial(18, 11).followCaptions("guards", {caption::GiftGuard, caption::OpenSkills});
+    player.waitUntil(captionShows(caption::TapAllSkills), 3s);
+    const std::vector<Rect> aboveAllSkills = rerollPanelLayout();
+    player.followCaptions("guards", {caption::TapAllSkills, caption::SkillsAtWork, caption::AnEntry,
+                                     caption::SkillGrades, caption::TapClose});
+    player.waitUntil(captionShows(caption::RerollPrice), 3s);
+    const std::vector<Rect> atRest = rerollPanelLayout();
+    ASSERT_EQ(aboveAllSkills.size(), atRest.size());
+    EXPECT_EQ(aboveAllSkills.front(), atRest.front());
+    EXPECT_GT(aboveAllSkills.back().top(), atRest.back().top());
+
+    player.tapSpotlight().waitUntil(captionShows(caption::SkillLock), 3s);
+    const std::vector<Rect> aboveTheLock = rerollPanelLayout();
+    EXPECT_LT(aboveTheLock.front().top(), atRest.front().top());
+    EXPECT_EQ(aboveTheLock.back(), atRest.back());
+
+    player.tapSpotlight().tapSpotlight().waitUntil(captionShows(caption::TapReroll), 3s);
+    EXPECT_TRUE(sameLayout(rerollPanelLayout(), atRest));
 }
 
 TEST_F(GuardScreen, ATutorialStepWithoutItsGuardShowsNothingAndLeavesInputOn) {

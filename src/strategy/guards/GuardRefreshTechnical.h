@@ -42,6 +42,13 @@ private:
     void initRaw();
     void rawRecruit2();
     void rerollAsLesson();
+    /// How far the price and Re-roll, and the skills, stand above their places while a step of the lesson shows.
+    struct Shift {
+        double price = 0;
+        double skills = 0;
+    };
+    void shiftMiddle(Shift to);
+    double middleRoom() const;
 
     GuardRefreshTechnicalDelegate& delegate_;
     int guardId_;
@@ -54,6 +61,7 @@ private:
     Ref<Lesson> lesson_ = add(make<Lesson>(*this, /*hintHeight=*/30));
     /// While the lesson asks for a re-roll: what that puts into the first slot.
     int lessonSkill_ = 0;
+    Shift shift_;
 };
 
 }  // namespace game

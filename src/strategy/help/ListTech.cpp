@@ -30,6 +30,10 @@ constexpr double TabBarHeight = 100;
 constexpr double FootHeight = 120;
 constexpr double TabPitch = 1.2;
 constexpr Seconds SlideTime = 0.2s;
+// While the lesson shows, in heights of an entry: the room under the first entry for its captions and the hint that a
+// tap goes on, and then the room at the list's foot for the caption above Close and its arrow.
+constexpr double RoomUnderTheEntry = 2.0;
+constexpr double RoomAboveClose = 1.2;
 enum Z { PageZ = 1000, HighlightZ = 6000 };
 
 }  // namespace
@@ -95,13 +99,19 @@ void ListTech::closeCallBack() {
 }
 
 void ListTech::rawRecruit1() {
-    // The captions speak of the first entry; the rest of the list may lie under them. The bubble stands right by the
-    // entry, which needs no arrow.
+    // The captions speak of the first entry, and stand in a gap that the list opens under it; the last one stands in
+    // a gap at the list's foot, above Close. The bubble stands right by the entry, which needs no arrow.
     const auto aboutTheEntry = [this](int caption) {
         return tellOf(*firstSkill_, {.number = caption, .arrow = false, .about = firstSkill_.get()});
     };
-    lesson_->play({aboutTheEntry(caption::SkillsAtWork), aboutTheEntry(caption::AnEntry),
-                   aboutTheEntry(caption::SkillGrades), askFor(*closeButton_, {caption::TapClose})});
+    const double entry = firstSkill_->height();
+    Lesson::Step first = aboutTheEntry(caption::SkillsAtWork);
+    first.prepare = [this, room = RoomUnderTheEntry * entry] {
+        pageOf(HelpTab::Skills).openGapBelow(*firstSkill_, room);
+    };
+    Lesson::Step tapClose = askFor(*closeButton_, {caption::TapClose});
+    tapClose.prepare = [this, room = RoomAboveClose * entry] { pageOf(HelpTab::Skills).openGapAtFoot(room); };
+    lesson_->play({first, aboutTheEntry(caption::AnEntry), aboutTheEntry(caption::SkillGrades), tapClose});
 }
 
 }  // namespace game
