@@ -16,7 +16,11 @@ SelectCityLayer::SelectCityLayer() : BaseLayer(ScreenId::Cities) {
     list_ = add(make<RowList>(betweenBars(), make<MyMenu>()));
     rerefreshCity();
     lesson_ = add(make<Lesson>(*this));
-    lesson_->onChange = [this] { updateBars(); };
+    lesson_->onChange = [this] {
+        // The room that a lesson opened in the list closes with it.
+        if (!lesson_->isRunning()) list_->closeGap();
+        updateBars();
+    };
     initRawRecruit();
     every(1s, [this] { _update(); });
     networkUtil::runEvent(networkUtil::Event::CitiesOpened);

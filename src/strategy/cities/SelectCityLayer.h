@@ -56,6 +56,8 @@ private:
     void rawRecruit4(const CityCard& city);  ///< Stationing a guard.
     void rawRecruit5(const CityCard& city);  ///< The auto task.
     void rawRecruit6();                      ///< The second city.
+    /// Room for the lesson's captions under the city's card, until the lesson ends.
+    void openRoomBelow(const CityCard& city);
 
     Ref<RowList> list_;
     std::map<int, Ref<CityCard>> cards_;

@@ -68,13 +68,17 @@ void SelectCityLayer::rawRecruit1(const CityCard& city) {
             {prosperity, above({caption::RaisingProsperity})},
             {.target = goodwill, .caption = {caption::WinningGoodwill}, .prepare = [] { seveStep(step::FirstTask); }},
         },
-        [this] {
-            list_->closeGap();
-            initRawRecruit();
-        });
+        [this] { initRawRecruit(); });
+}
+
+void SelectCityLayer::openRoomBelow(const CityCard& city) {
+    // The cards below make way as far as the screen's foot, so that neither the captions, their arrows, nor the hint
+    // find a card there.
+    list_->openGapBelow(city, screen.size.height);
 }
 
 void SelectCityLayer::rawRecruit2(const CityCard& city) {
+    openRoomBelow(city);
     lesson_->play({
         {stripOf(city, 0.66, 1), pictured::Tasks},
         {city.task().taskBox(), pictured::TaskRewards},
@@ -83,6 +87,7 @@ void SelectCityLayer::rawRecruit2(const CityCard& city) {
 }
 
 void SelectCityLayer::rawRecruit3(const CityCard& city) {
+    openRoomBelow(city);
     lesson_->play({
         {stripOf(city, 0, 0.6), {caption::FiguresRose}},
         askFor(bottomBar().item(ScreenId::Guards), {caption::TapGuards}),
@@ -94,6 +99,7 @@ void SelectCityLayer::rawRecruit4(const CityCard& city) {
 }
 
 void SelectCityLayer::rawRecruit5(const CityCard& city) {
+    openRoomBelow(city);
     lesson_->play(
         {
             tellOf(city.post(0), {caption::OnDuty}),
