@@ -308,7 +308,7 @@ constexpr std::string_view TallLockedCard =
 constexpr std::string_view ShortOfTheBar =
     "on the guard screen the arrow down to the bottom bar's button stops at the bar's top edge, short of the button";
 constexpr std::string_view CrowdedGuards =
-    "the guards' cards, the skill list and the re-roll dialog are full of words and buttons round the target";
+    "the dismissal message stands over the guards' cards, whose words and buttons lie all round its OK";
 constexpr std::string_view CrowdedReroll =
     "on the tall screen the re-roll dialog's middle, between the last skill and the price, is lower than the price's "
     "bubble and its arrow, so the bubble lies on that skill's words";
