@@ -312,9 +312,6 @@ constexpr std::string_view CrowdedGuards =
 constexpr std::string_view CrowdedReroll =
     "on the tall screen the re-roll dialog's middle, between the last skill and the price, is lower than the price's "
     "bubble and its arrow, so the bubble lies on that skill's words";
-constexpr std::string_view CrowdedChoice =
-    "the guards to choose from stand nearer together than a bubble is high, and above the first lie the bars or the "
-    "figures of the screen behind";
 
 // clang-format off
 constexpr auto TheExcused = std::to_array<Excuse>({
@@ -323,7 +320,6 @@ constexpr auto TheExcused = std::to_array<Excuse>({
     {caption::Cooldown, Part::ArrowClear, "tall", TallLockedCard},
     {caption::WinningGoodwill, Part::ArrowClear, "", GaugesStacked},
     {caption::StationYourGuard, Part::ArrowBetween, "", ShortOfTheBar},
-    {caption::ChooseThePromoted, Part::BubbleClear, "phone tall", CrowdedChoice},
     {caption::SecondCity, Part::ArrowClear, "tall", TallLockedCard},
     {caption::RerollPrice, Part::BubbleClear, "tall", CrowdedReroll},
     {alertDialog::DismissalCaption, Part::ArrowClear, "tall", CrowdedGuards},

@@ -19,6 +19,9 @@ constexpr auto NoteFont = "data/cFont/fonts2.fnt";
 constexpr int TouchPriority = -132;
 constexpr double ListMargin = 100;
 constexpr double RowGap = 10;
+/// Under the guard whom the lesson asks to be chosen: its caption stands there, and points up at the choice over no
+/// other guard.
+constexpr double LessonRoom = 300;
 
 }  // namespace
 
@@ -61,6 +64,7 @@ MenuItem& GuardSelectDialog::addCandidate(const store::Guard& guard, ButtonArt c
 
 void GuardSelectDialog::initRaw(MenuItem& choice) {
     list_->scrollToTop(RowList::depthOf(*choice.parent()) - RowGap);
+    list_->openGapBelow(*choice.parent(), LessonRoom * screen.artScale);
     onceArrived([this, &choice] { add(make<Lesson>(*this))->demand(choice, {caption::ChooseThePromoted}); });
 }
 
