@@ -32,10 +32,6 @@ bool sameLayout(const std::vector<Rect>& one, const std::vector<Rect>& other) {
     });
 }
 
-std::function<bool()> captionShows(int caption) {
-    return [caption] { return litSpotlight() && litSpotlight()->caption() == caption; };
-}
-
 class GuardScreen : public GameTest {
 protected:
     Player& openGuards(int highestLevel = 30) { return veteran(highestLevel).open(ScreenId::Guards); }
@@ -209,22 +205,22 @@ TEST_F(GuardScreen, TheTutorialEndsWithTwoFreeRerollsOfTheGiftGuard) {
 TEST_F(GuardScreen, TheRerollLessonMovesThePanelsMiddleOnlyWhileACaptionNeedsItsRoom) {
     for (int id = 1; id <= 6; ++id) hire({id});
     openInTutorial(18, 11).followCaptions("guards", {caption::GiftGuard, caption::OpenSkills});
-    player.waitUntil(captionShows(caption::TapAllSkills), 3s);
+    player.waitForCaption(caption::TapAllSkills);
     const std::vector<Rect> aboveAllSkills = rerollPanelLayout();
     player.followCaptions("guards", {caption::TapAllSkills, caption::SkillsAtWork, caption::AnEntry,
                                      caption::SkillGrades, caption::TapClose});
-    player.waitUntil(captionShows(caption::RerollPrice), 3s);
+    player.waitForCaption(caption::RerollPrice);
     const std::vector<Rect> atRest = rerollPanelLayout();
     ASSERT_EQ(aboveAllSkills.size(), atRest.size());
     EXPECT_EQ(aboveAllSkills.front(), atRest.front());
     EXPECT_GT(aboveAllSkills.back().top(), atRest.back().top());
 
-    player.tapSpotlight().waitUntil(captionShows(caption::SkillLock), 3s);
+    player.tapSpotlight().waitForCaption(caption::SkillLock);
     const std::vector<Rect> aboveTheLock = rerollPanelLayout();
     EXPECT_LT(aboveTheLock.front().top(), atRest.front().top());
     EXPECT_EQ(aboveTheLock.back(), atRest.back());
 
-    player.tapSpotlight().tapSpotlight().waitUntil(captionShows(caption::TapReroll), 3s);
+    player.tapSpotlight().tapSpotlight().waitForCaption(caption::TapReroll);
     EXPECT_TRUE(sameLayout(rerollPanelLayout(), atRest));
 }
 

@@ -119,9 +119,13 @@ Player& Player::tapSpotlight(Seconds then) {
     return tap(spotlight->worldTransform().apply(spotlight->holes().front()).centre(), then);
 }
 
+Player& Player::waitForCaption(int caption) {
+    return waitUntil([=] { return litSpotlight() && litSpotlight()->caption() == caption; }, 3s);
+}
+
 Player& Player::followCaptions(std::string_view place, std::initializer_list<int> captions) {
     for (const int caption : captions) {
-        waitUntil([=] { return litSpotlight() && litSpotlight()->caption() == caption; }, 3s);
+        waitForCaption(caption);
         shoot(fmt::format("caption-{}-{}", caption, place)).tapSpotlight();
     }
     return *this;

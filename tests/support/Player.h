@@ -54,6 +54,8 @@ public:
     Player& tap(game::ScreenId id, Seconds then = Settle);
     /// The middle of the spotlight's hole.
     Player& tapSpotlight(Seconds then = Settle);
+    /// Waits up to 3 s for the spotlight to show this caption.
+    Player& waitForCaption(int caption);
     /// Expects these captions in turn, photographs each as of this place, and taps its spotlight.
     Player& followCaptions(std::string_view place, std::initializer_list<int> captions);
     /// Through these points, a frame for each.
